@@ -1,0 +1,60 @@
+# The front door to the CMake presets. `make run` and `make test` need nothing but Debian 12.
+
+JOBS ?= $(shell nproc)
+BIN := build/release/bin
+SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.cpp' -o -name '*.h')
+
+# $(call build,preset[,targets])
+define build
+	@test -f build/$(1)/build.ninja || cmake --preset $(1)
+	cmake --build --preset $(1) --parallel $(JOBS) $(if $(2),--target $(2))
+endef
+
+.PHONY: all run test test-sanitize test-threads bench screenshots lint format format-check packages clean
+.NOTPARALLEL:
+
+all: packages
+	$(call build,release)
+
+run: packages
+	$(call build,release,pulsara)
+	$(BIN)/pulsara
+
+test: all
+	ctest --preset release --parallel $(JOBS)
+
+# The same tests under AddressSanitizer and UBSan, on the sounds and pictures of the release build.
+test-sanitize: all
+	$(call build,sanitize,pulsara-tests)
+	ctest --preset sanitize --parallel $(JOBS)
+
+# The sound pool's two threads under ThreadSanitizer.
+test-threads: packages
+	$(call build,release,pulsara-thread-tests)
+	setarch --addr-no-randomize $(BIN)/pulsara-thread-tests
+
+bench: packages
+	$(call build,release,pulsara-bench)
+	$(BIN)/pulsara-bench
+
+screenshots: packages
+	$(call build,release,pulsara-screenshots)
+	$(BIN)/pulsara-screenshots
+	@echo "The pictures are in build/release/screenshots."
+
+lint: format-check all
+	$(call build,release,all_qmllint)
+	scripts/tidy $(JOBS)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+format-check: packages
+	@clang-format --dry-run -Werror $(SOURCES)
+	@scripts/check-layers
+
+packages:
+	@scripts/install-packages
+
+clean:
+	rm -rf build
