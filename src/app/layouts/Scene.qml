@@ -1,0 +1,14 @@
+import QtQuick
+import Pulsara.Platform
+import Pulsara.App
+
+// The app's one scene, from back to front. First-frame callbacks run from the last child to the first.
+Node {
+    anchors.fill: parent
+
+    Backdrop {
+        anchors.fill: parent
+        centre: Theme.stageLight
+        edge: Theme.stageDark
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/audio/AudioDevice.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+class Sample;
+
+/// Plays loaded samples at once, many at a time. Main thread only.
+///
+/// Sample ids and stream ids start at 1 and are never reused; an id that names nothing (any more) is
+/// ignored wherever it is passed.
+class SoundPool {
+public:
+    /// Who pulls the mix: the sound card, or the caller through Render.
+    enum class Output { device, manual };
+    /// Whether a path is a packaged one or that of any file.
+    enum class Origin { packaged, file };
+
+    static inline SoundPool* instance = nullptr;
+    static constexpr int noId = -1;
+    static constexpr float sameAsLeft = -1;
+
+    explicit SoundPool(Output output);
+    ~SoundPool();
+    Q_DISABLE_COPY_MOVE(SoundPool)
+
+    /// Starts the output, once. Without a sound card it logs one line, and the pool stays silent.
+    void Open(int streamCount);
+
+    /// Gives noId and logs one line for a missing or damaged file.
+    int Load(const QString& path, Origin origin = Origin::packaged);
+    /// Streams of the sample that still sound fade out.
+    void Unload(int sampleId);
+    /// In seconds; 0 for a file that cannot be loaded.
+    float Length(const QString& path, Origin origin = Origin::packaged) const;
+    int LoadedCount() const { return static_cast<int>(samples.size()); }
+
+    /// Allocates nothing. Levels lie in 0 to 1, the rate in 0.04 to 2.1; `loop` counts repeats, -1 for
+    /// ever. When all streams are taken, a silent one gives way, else the oldest of the lowest priority.
+    int Play(int sampleId, float left = 1, float right = sameAsLeft, int priority = 1, int loop = 0,
+             float rate = 1);
+    void SetVolume(int streamId, float left, float right = sameAsLeft);
+    void Stop(int streamId);
+
+    /// While the tap is open the final mix is queued for DrainTap, which must follow within seconds.
+    void SetTapOpen(bool open);
+    /// Hands over the queued mix in blocks of interleaved stereo, oldest first.
+    void DrainTap(const std::function<void(std::span<const float>)>& take);
+
+    /// With manual output: fills `output` with the next interleaved stereo frames.
+    void Render(std::span<float> output);
+
+private:
+    void FreeUnusedSamples();
+
+    Output output;
+    std::unordered_map<int, std::unique_ptr<Sample>> samples;
+    /// Unloaded, but perhaps still being read by the audio thread.
+    std::vector<std::unique_ptr<Sample>> retired;
+    /// Null while nothing would pull from it.
+    std::unique_ptr<Mixer> mixer;
+    std::unique_ptr<AudioDevice> device;
+    bool opened = false;
+    int lastSampleId = 0;
+    int lastStreamId = 0;
+};

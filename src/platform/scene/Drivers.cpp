@@ -1,0 +1,53 @@
+#include "platform/scene/Drivers.h"
+
+#include "platform/scene/MainLoop.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+RealTimeDriver::RealTimeDriver() {
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.callOnTimeout([this] { RunFrame(); });
+    clock.start();
+    timer.start(0);
+}
+
+void RealTimeDriver::RunFrame() {
+    const auto seconds = [this] { return static_cast<double>(clock.nsecsElapsed()) * 1e-9; };
+    const double now = seconds();
+    MainLoop::instance->Advance(now - std::exchange(lastFrame, now));
+
+    // Timers count whole milliseconds; aiming at due times keeps the average rate exact.
+    const double finished = seconds();
+    nextFrame = std::max(nextFrame + 1.0 / MainLoop::instance->TargetFrameRate(), finished);
+    timer.start(static_cast<int>(std::lround((nextFrame - finished) * 1000)));
+}
+
+VirtualDriver::VirtualDriver(const QDateTime& wallClock) {
+    WallClock::SetVirtual(wallClock);
+    install();
+}
+
+VirtualDriver::~VirtualDriver() {
+    uninstall();
+    WallClock::SetReal();
+}
+
+void VirtualDriver::RunFrame(double seconds) {
+    MainLoop::instance->Advance(seconds);
+    if (isRunning())
+        advance();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+qint64 VirtualDriver::elapsed() const {
+    return qRound64((GameClock::Now() - startTime) * 1000);
+}
+
+void VirtualDriver::start() {
+    startTime = GameClock::Now();
+    QAnimationDriver::start();
+}

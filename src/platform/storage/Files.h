@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+/// A file could not be read or written; the message names it and gives the reason.
+class FileError : public std::runtime_error {
+public:
+    FileError(const QString& action, const QString& path, const QString& reason);
+};
+
+namespace Files {
+
+/// The folder that keeps the user's data between runs; it is made when it is missing.
+QString DataFolder();
+/// Moves the data folder; an empty path brings back the usual one.
+void SetDataFolder(const QString& path);
+
+/// Where a sound or picture that ships with the app lies, given its packaged path.
+QString AssetPath(const QString& packagedPath);
+
+/// Throws FileError.
+QByteArray Read(const QString& path);
+
+/// Writes a temporary file, syncs it and renames it over `path`, so that `path` is whole whatever
+/// happens. Throws FileError.
+void Replace(const QString& path, const QByteArray& content);
+
+} // namespace Files

@@ -1,0 +1,38 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, radius and type size of the app. Lengths are canvas units.
+QtObject {
+    readonly property color stageDark: "#0b0c0f"
+    readonly property color stageLight: "#2b2f38"
+    readonly property color dim: "#b8050608"
+    readonly property color panel: "#1d2027"
+    readonly property color well: "#14161b"
+    readonly property color control: "#2e323c"
+    readonly property color outline: "#3a3f4b"
+    readonly property color text: "#eef0f3"
+    readonly property color textMuted: "#9aa1ad"
+    readonly property color accent: "#ffb340"
+    readonly property color textOnAccent: "#1a1407"
+    readonly property color danger: "#ff4d4f"
+    // Laid over a control under the pointer, and while it is pressed.
+    readonly property color hoverVeil: "#14ffffff"
+    readonly property color pressVeil: "#40ffffff"
+
+    readonly property real panelRadius: 40
+    readonly property real controlRadius: 24
+    readonly property real outlineWidth: 2
+
+    readonly property real touchTarget: 112
+    readonly property real gap: 24
+    readonly property real margin: 48
+
+    readonly property string fontFamily: "Noto Sans"
+    readonly property string iconFamily: "Material Icons"
+    readonly property int titleSize: 64
+    readonly property int headingSize: 52
+    readonly property int bodySize: 42
+    readonly property int captionSize: 34
+    readonly property int smallestSize: 22
+    readonly property int iconSize: 64
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Pulsara.Platform
+
+// A text in a box of given size: it wraps up to `lines` lines, then shrinks until it fits.
+// AlignLeft and AlignRight swap for a right-to-left text.
+Label {
+    id: label
+
+    property int size: Theme.bodySize
+    property int lines: 1
+    property int alignment: Text.AlignLeft
+    property alias verticalAlignment: drawn.verticalAlignment
+    property alias color: drawn.color
+    property bool bold: false
+    readonly property bool overflows: drawn.truncated || drawn.contentWidth > width + 1
+                                      || drawn.contentHeight > height + 1
+
+    implicitHeight: Math.ceil(size * 1.5 * lines)
+
+    UiText {
+        id: drawn
+        label: label
+        anchors.fill: parent
+        color: Theme.text
+        font.pixelSize: label.size
+        font.weight: label.bold ? Font.Bold : Font.Normal
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.min(label.size, Theme.smallestSize)
+        wrapMode: label.lines > 1 ? Text.WordWrap : Text.NoWrap
+        elide: Text.ElideRight
+        horizontalAlignment: label.alignment
+        verticalAlignment: Text.AlignVCenter
+    }
+}

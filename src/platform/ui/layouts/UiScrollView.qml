@@ -1,0 +1,60 @@
+import QtQuick
+import Pulsara.Platform
+
+// Its children go into the content, whose length the layout (`contentLength`) or the code sets.
+ScrollView {
+    id: view
+
+    default property alias contentData: contentNode.data
+    property real contentLength: 0
+
+    content: contentNode
+    flickable: flick
+
+    data: [
+        Flickable {
+            id: flick
+            anchors.fill: parent
+            clip: true
+            contentWidth: contentNode.width
+            contentHeight: contentNode.height
+            flickableDirection: view.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
+            maximumFlickVelocity: 8000
+            flickDeceleration: 4000
+            onContentXChanged: view.ReportChange()
+            onContentYChanged: view.ReportChange()
+            onContentWidthChanged: view.ReportChange()
+            onContentHeightChanged: view.ReportChange()
+
+            Node {
+                id: contentNode
+                width: view.horizontal ? view.contentLength : view.width
+                height: view.horizontal ? view.height : view.contentLength
+            }
+        },
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            cursorShape: undefined
+            onWheel: wheel => view.TurnWheel((wheel.angleDelta.x + wheel.angleDelta.y) / 120)
+        },
+        Rectangle {
+            readonly property real thickness: 10
+            readonly property real track: view.horizontal ? view.width : view.height
+            readonly property real total: view.horizontal ? contentNode.width : contentNode.height
+            readonly property real length: Math.max(64, track * track / Math.max(total, 1))
+            readonly property real share: (view.horizontal ? flick.contentX : flick.contentY)
+                                          / Math.max(total - track, 1)
+            readonly property real offset: (track - length) * Math.max(0, Math.min(1, share))
+
+            visible: total > track + 1
+            x: view.horizontal ? offset : view.width - thickness
+            y: view.horizontal ? view.height - thickness : offset
+            width: view.horizontal ? length : thickness
+            height: view.horizontal ? thickness : length
+            radius: thickness / 2
+            color: Theme.textMuted
+            opacity: 0.5
+        }
+    ]
+}
