@@ -1,5 +1,6 @@
 import QtQuick
 import Pulsara.Platform
+import Pulsara.Catalogue
 import Pulsara.App
 
 // The app's one scene, from back to front. First-frame callbacks run from the last child to the first.
@@ -10,5 +11,9 @@ Node {
         anchors.fill: parent
         centre: Theme.stageLight
         edge: Theme.stageDark
+    }
+
+    DrumKitList {
+        id: drumKitList
     }
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "catalogue/DrumSets.h"
+
+#include <QSizeF>
+#include <QStringList>
+
+// The sizes and packaged paths of what the asset tools make. They compile this file too, so it may use
+// Qt Core only. Lengths are world units at scale 1.
+
+/// What all pieces of one kind share.
+struct PieceShape {
+    /// Of the touch circle, which is also the edge of the hoop or cymbal.
+    float radius = 0;
+    /// How far from the centre the alternate and the mute marker stand; 0 for a kind without one.
+    float radiusAlt = 0;
+    float radiusMute = 0;
+    /// Pictures are square and centred on the touch circle, with a margin for shell and shadow.
+    float pictureSide = 0;
+    /// 1 for sample A alone, 2 with B, 3 with C.
+    int sampleCount = 0;
+
+    /// All zero for DrumType::none.
+    static PieceShape Of(DrumType type);
+};
+
+/// The files of one piece. Layouts show it through PiecePicture.
+struct PieceAssets {
+    DrumType type = DrumType::none;
+    PieceShape shape;
+    /// Sample A, then B and C where the kind has them.
+    QStringList audioPath;
+    QString picturePath;
+    /// The same picture, small, for cards and lists.
+    QString previewPath;
+
+    /// Empty, and of DrumType::none, for an id that the catalogue lacks.
+    static PieceAssets Of(const QString& drumKitId);
+
+    static constexpr const char* metronomePath = "sounds/metronome.wav";
+};
+
+/// A picture that belongs to no set, centred on what it shows. Layouts show it through SpritePicture.
+struct Sprite {
+    const char* name;
+    QSizeF size;
+
+    QString Path() const { return QStringLiteral("sprites/%1.png").arg(name); }
+};
+
+namespace Sprites {
+
+/// Lies along x with its tip at the left end.
+inline constexpr Sprite stick{"stick", {9.3, 0.6}};
+/// Spreads from a hit.
+inline constexpr Sprite ring{"ring", {2, 2}};
+/// Its line has the radius `selectionRadius`; the rest is glow.
+inline constexpr Sprite selection{"selection", {4.5, 4.5}};
+inline constexpr float selectionRadius = 2;
+inline constexpr Sprite markerMute{"marker_mute", {0.8, 0.8}};
+inline constexpr Sprite markerRim{"marker_rim", {0.8, 0.8}};
+/// Covers the pedal's two zones when it is drawn as they lie: upright, unscaled, beneath the cymbals.
+inline constexpr Sprite markerPedal{"marker_pedal", {1.4, 2.6}};
+inline constexpr Sprite logo{"logo", {2.5, 0.6}};
+
+inline constexpr Sprite all[] = {stick, ring, selection, markerMute, markerRim, markerPedal, logo};
+
+} // namespace Sprites
