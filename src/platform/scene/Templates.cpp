@@ -58,10 +58,13 @@ Node* Templates::InstantiateNow(const Template& layout, QQuickItem* parent) {
 
     QVariantMap properties = layout.properties;
     properties["parent"] = QVariant::fromValue(parent);
+    const qsizetype earlierChildren = parent->childItems().size();
     QObject* root = component->isReady() ? component->createWithInitialProperties(properties) : nullptr;
     auto* node = qobject_cast<Node*>(root);
     if (!node || component->isError()) {
         delete root;
+        // Qt returns nothing for a layout that lacks a field, yet leaves what it made in the scene.
+        qDeleteAll(parent->childItems().mid(earlierChildren));
         const auto failed = std::move(component);
         return fail(failed->isError() ? failed->errorString() : "its root is not a Node");
     }
