@@ -22,7 +22,8 @@ void Platform::PrepareProcess() {
     qputenv("QML_NO_TOUCH_COMPRESSION", "1");
 }
 
-Platform::Platform(const Options& options) : soundPool(options.soundOutput), stage(options.windowSize) {
+Platform::Platform(const Options& options)
+    : httpClient(options.httpLimits), soundPool(options.soundOutput), stage(options.windowSize) {
     // Nothing has a use for double taps, and Qt would lose the second of two quick touches to them.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     stage.Window().installEventFilter(&input);

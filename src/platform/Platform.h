@@ -2,6 +2,7 @@
 
 #include "platform/audio/SoundPool.h"
 #include "platform/input/Input.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
@@ -13,6 +14,7 @@ public:
         /// Empty picks a 16:9 window that fits the screen.
         QSize windowSize = {};
         SoundPool::Output soundOutput = SoundPool::Output::device;
+        HttpLimits httpLimits = {};
     };
 
     /// Once in a process, before the QGuiApplication is made.
@@ -22,6 +24,7 @@ public:
 
 private:
     // The stage, and with it the scene, ends first, while all that components use still stands.
+    HttpClient httpClient;
     MainLoop mainLoop;
     SoundPool soundPool;
     Templates templates;

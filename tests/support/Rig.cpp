@@ -59,6 +59,7 @@ QString Rig::TestFile(const QString& relativePath) {
 Rig::Rig() {
     Files::SetDataFolder(dataFolder.path());
     Random::Seed(1);
+    BuildSettings::Current().baseAddress.clear();
 }
 
 Rig::~Rig() {
@@ -70,13 +71,13 @@ Rig::~Rig() {
 
 void Rig::Launch(QSize windowSize) {
     Quit();
-    app.emplace(Platform::Options{windowSize, SoundPool::Output::manual}, [this] { BeginRun(); });
+    app.emplace(Platform::Options{windowSize, SoundPool::Output::manual, httpLimits}, [this] { BeginRun(); });
     Settle();
 }
 
 void Rig::LaunchPlatform(QSize windowSize) {
     Quit();
-    platform.emplace(Platform::Options{windowSize, SoundPool::Output::manual});
+    platform.emplace(Platform::Options{windowSize, SoundPool::Output::manual, httpLimits});
     BeginRun();
     Window()->show();
     Step();

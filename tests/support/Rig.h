@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/scene/Drivers.h"
+#include "platform/services/LocalAccount.h"
 #include "support/LogRecorder.h"
 #include "support/Printers.h"
 #include "support/Sound.h"
@@ -17,7 +18,8 @@
 
 /// Runs the real app, or the bare platform, offscreen on a temporary data folder, and works it from
 /// the outside: real touch, mouse and key events in; the rendered sound and the screen out. Time is
-/// virtual and passes only in Step and Wait. What cannot be done as asked throws.
+/// virtual and passes only in Step and Wait. What cannot be done as asked throws. No account signs in
+/// and no web service is reached, unless the test brings its own (TestAccount, TestWebService).
 ///
 /// Points are world positions; an element is named by its `objectName`.
 class Rig {
@@ -117,6 +119,8 @@ public:
     QDateTime wallClock{{2025, 3, 14}, {9, 30}, Qt::UTC};
     /// How templates complete from the next launch on.
     Templates::Schedule schedule;
+    /// When web requests fail from the next launch on.
+    HttpLimits httpLimits;
 
 private:
     void BeginRun();
@@ -128,6 +132,8 @@ private:
     QTemporaryDir dataFolder;
     QTemporaryDir layoutFolder;
     BuildSettings settingsBefore = BuildSettings::Current();
+    LocalAccount noAccount;
+    Service<GameServices>::Override signedOut{noAccount};
     std::optional<Platform> platform;
     std::optional<App> app;
     std::optional<VirtualDriver> driver;

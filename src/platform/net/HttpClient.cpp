@@ -1,0 +1,118 @@
+#include "platform/net/HttpClient.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+/// The half of the client that runs on its thread.
+class HttpClient::Network : public QObject {
+public:
+    explicit Network(HttpClient& client) : client(client) {}
+
+    void Start(quint64 id, const Order& order) {
+        if (!manager)
+            manager = new QNetworkAccessManager(this);
+        // By default Qt checks certificates and follows no redirection from https to http.
+        QNetworkRequest request(order.url);
+        request.setTransferTimeout(static_cast<int>(client.limits.stall.count()));
+        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        if (order.body)
+            request.setHeader(QNetworkRequest::ContentTypeHeader, order.contentType);
+
+        QNetworkReply* reply = order.body ? manager->post(request, *order.body) : manager->get(request);
+        transfers[id].reply = reply;
+        connect(reply, &QNetworkReply::readyRead, this, [this, id] { Receive(id); });
+        connect(reply, &QNetworkReply::finished, this, [this, id] { Conclude(id); });
+    }
+
+    void Drop(quint64 id) {
+        if (const auto transfer = transfers.extract(id)) {
+            QNetworkReply* reply = transfer.mapped().reply;
+            reply->disconnect(this);
+            reply->abort();
+            reply->deleteLater();
+        }
+    }
+
+private:
+    struct Transfer {
+        QNetworkReply* reply = nullptr;
+        QByteArray body;
+    };
+
+    /// False when the answer has grown too large, which ends the transfer.
+    bool Receive(quint64 id) {
+        // A compressed answer is unpacked as it is read, so small reads stop a bomb in time.
+        constexpr qint64 pieceSize = 64 * 1024;
+        Transfer& transfer = transfers.at(id);
+        QNetworkReply* reply = transfer.reply;
+        while (reply->isOpen() && reply->error() == QNetworkReply::NoError) {
+            const QByteArray piece = reply->read(pieceSize);
+            // Damaged compression ends the reply from within the read.
+            if (!transfers.contains(id))
+                return false;
+            if (piece.isEmpty())
+                break;
+            if (transfer.body.append(piece).size() > client.limits.answerBytes) {
+                Finish(id, {.error = "The answer is too large"});
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Conclude(quint64 id) {
+        if (!Receive(id))
+            return;
+        const auto& [reply, body] = transfers.at(id);
+        if (reply->error() == QNetworkReply::NoError)
+            Finish(id, {.succeeded = true, .body = body});
+        else if (reply->error() == QNetworkReply::OperationCanceledError)
+            Finish(id, {.error = "The transfer stalled"});
+        else
+            Finish(id, {.error = reply->errorString()});
+    }
+
+    void Finish(quint64 id, const WebResponse& response) {
+        Drop(id);
+        QMetaObject::invokeMethod(&client,
+                                  [owner = &client, id, response] { owner->Complete(id, response); });
+    }
+
+    HttpClient& client;
+    QNetworkAccessManager* manager = nullptr;
+    std::map<quint64, Transfer> transfers;
+};
+
+HttpClient::HttpClient(HttpLimits limits) : limits(limits) {
+    instance = this;
+    thread.setObjectName("network");
+}
+
+HttpClient::~HttpClient() {
+    thread.quit();
+    thread.wait();
+    instance = nullptr;
+}
+
+quint64 HttpClient::Start(const Order& order, const Future<WebResponse>& response) {
+    if (!network) {
+        network = new Network(*this);
+        network->moveToThread(&thread);
+        connect(&thread, &QThread::finished, network, &QObject::deleteLater);
+        thread.start();
+    }
+    const quint64 id = ++lastId;
+    pending.emplace(id, response);
+    QMetaObject::invokeMethod(network, [this, id, order] { network->Start(id, order); });
+    return id;
+}
+
+void HttpClient::Abort(quint64 id) {
+    if (pending.erase(id) > 0)
+        QMetaObject::invokeMethod(network, [this, id] { network->Drop(id); });
+}
+
+void HttpClient::Complete(quint64 id, const WebResponse& response) {
+    if (const auto request = pending.extract(id))
+        request.mapped().Resolve(response);
+}

@@ -1,0 +1,139 @@
+#include "support/Rig.h"
+#include "support/TestWebService.h"
+
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpSocket>
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+namespace {
+
+Routine Fetch(QString address, std::optional<WebResponse>* result) {
+    const WebRequest request = WebRequest::Get(address);
+    *result = co_await request.Response();
+}
+
+class HttpTest : public RigTest {
+protected:
+    void Start(const QString& address) {
+        result.reset();
+        owner = Component::Create<Component>(Stage::instance->Canvas());
+        owner->StartRoutine(Fetch(address, &result));
+        EXPECT_FALSE(result) << "no answer comes in the frame that asked";
+    }
+
+    WebResponse Outcome() {
+        WaitUntil([this] { return result.has_value(); });
+        return *result;
+    }
+
+    WebResponse Ask(const QString& address) {
+        Start(address);
+        return Outcome();
+    }
+
+    /// Starts a request whose answer the test writes byte by byte.
+    QTcpSocket& StartByHand() {
+        if (!bare.isListening())
+            bare.listen(QHostAddress::LocalHost);
+        Start(QStringLiteral("http://127.0.0.1:%1/").arg(bare.serverPort()));
+        WaitUntil([this] { return bare.hasPendingConnections(); });
+        QTcpSocket& socket = *bare.nextPendingConnection();
+        WaitUntil([&socket] { return socket.bytesAvailable() > 0; });
+        return socket;
+    }
+
+    TestWebService service;
+    QTcpServer bare;
+    Component* owner = nullptr;
+    std::optional<WebResponse> result;
+};
+
+TEST_F(HttpTest, OnlyAWholeAnswerWithAGoodStatusFromAWebAddressSucceeds) {
+    httpLimits.answerBytes = 100'000;
+    LaunchPlatform();
+    const QByteArray largest(httpLimits.answerBytes, 'x');
+    const QByteArray bomb = qCompress(largest.repeated(50)).mid(4);
+    const struct {
+        const char* what;
+        HttpAnswer answer;
+        bool succeeds;
+    } cases[] = {
+        {"the largest answer", {200, largest, {{"Set-Cookie", "seen=1"}}}, true},
+        {"a redirection", {302, "", {{"Location", "/preset/1/1"}}}, true},
+        {"a redirection to a file", {302, "", {{"Location", "file:///etc/passwd"}}}, false},
+        {"an endless redirection", {302, "", {{"Location", "/case"}}}, false},
+        {"a client error", {400, "[]"}, false},
+        {"a demand for a password", {401, "[]", {{"WWW-Authenticate", "Basic realm=\"x\""}}}, false},
+        {"a server error", {500, "[]"}, false},
+        {"a byte too many", {200, largest + 'x'}, false},
+        {"too much once unpacked", {200, bomb, {{"Content-Encoding", "deflate"}}}, false},
+        {"damaged compression", {200, QByteArray(64, '\xff'), {{"Content-Encoding", "gzip"}}}, false},
+    };
+    for (const auto& [what, answer, succeeds] : cases) {
+        service.Script("/case", answer);
+        const WebResponse response = Ask(service.Address() + "/case");
+        EXPECT_EQ(response.succeeded, succeeds) << what << ": " << response.error.toStdString();
+        EXPECT_EQ(response.error.isEmpty(), succeeds) << what;
+    }
+
+    QTcpSocket& cutShort = StartByHand();
+    EXPECT_THAT(cutShort.readAll().toStdString(), testing::Not(HasSubstr("seen")));
+    cutShort.write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf");
+    cutShort.disconnectFromHost();
+    EXPECT_FALSE(Outcome().succeeded);
+
+    service.Stop();
+    for (const QString& address :
+         {service.Address(), "file://" + TestFile("CMakeLists.txt"), QString("data:,x")})
+        EXPECT_FALSE(Ask(address).succeeded) << address.toStdString();
+}
+
+TEST_F(HttpTest, AStallIsMeasuredInRealTimeAndFromTheLastByte) {
+    httpLimits.stall = 1s;
+    LaunchPlatform();
+    QTcpSocket& slow = StartByHand();
+    slow.write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 12\r\n\r\n");
+    MainLoop::instance->Advance(60);
+    QTimer drip;
+    drip.callOnTimeout([&slow] { slow.write("x"); });
+    drip.start(110ms);
+    EXPECT_EQ(Outcome().body, "xxxxxxxxxxxx");
+    drip.stop();
+
+    StartByHand().write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf");
+    EXPECT_EQ(Outcome().error, "The transfer stalled");
+}
+
+TEST_F(HttpTest, ARequestIsAbortedWithItsRoutineAndWithTheApp) {
+    LaunchPlatform();
+    const QTcpSocket& first = StartByHand();
+    owner->Destroy();
+    WaitUntil([&first] { return first.state() == QAbstractSocket::UnconnectedState; });
+    EXPECT_EQ(HttpClient::instance->PendingCount(), 0);
+
+    const QTcpSocket& second = StartByHand();
+    LaunchPlatform();
+    WaitUntil([&second] { return second.state() == QAbstractSocket::UnconnectedState; });
+    EXPECT_FALSE(result);
+}
+
+TEST_F(HttpTest, AServerThatNobodyVouchesForIsRefused) {
+    LaunchPlatform();
+    QFile file(TestFile("fixtures/self-signed.pem"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pem = file.readAll();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(pem));
+    configuration.setPrivateKey(QSslKey(pem, QSsl::Ec));
+    QSslServer impostor;
+    impostor.setSslConfiguration(configuration);
+    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+
+    const WebResponse response = Ask(QStringLiteral("https://127.0.0.1:%1/").arg(impostor.serverPort()));
+    EXPECT_THAT(response.error.toStdString(), HasSubstr("self-signed"));
+}
+
+} // namespace
