@@ -17,6 +17,14 @@ set(PULSARA_TEST_BANNER_AD_UNIT "test-banner" CACHE STRING "The ad network's tes
 set(PULSARA_TEST_INTERSTITIAL_AD_UNIT "test-interstitial" CACHE STRING
     "The ad network's test unit for an interstitial")
 
+# The settings panel has a button for each social page that has an address.
+set(PULSARA_FACEBOOK_ADDRESS "" CACHE STRING "Web address of the app's Facebook page")
+set(PULSARA_FACEBOOK_PAGE_NUMBER "" CACHE STRING "Number of that page, for Facebook's own app")
+set(PULSARA_INSTAGRAM_ADDRESS "" CACHE STRING "Web address of the app's Instagram account")
+set(PULSARA_INSTAGRAM_ACCOUNT "" CACHE STRING "Name of that account, for Instagram's own app")
+set(PULSARA_TWITTER_ADDRESS "" CACHE STRING "Web address of the app's Twitter account")
+set(PULSARA_TWITTER_ACCOUNT "" CACHE STRING "Name of that account, for Twitter's own app")
+
 option(PULSARA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 set(PULSARA_PREBUILT_ASSETS "" CACHE PATH "Use the sounds and pictures of another build folder")
 set(PULSARA_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)

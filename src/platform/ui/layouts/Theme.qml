@@ -18,19 +18,28 @@ QtObject {
     // Laid over a control under the pointer, and while it is pressed.
     readonly property color hoverVeil: "#14ffffff"
     readonly property color pressVeil: "#40ffffff"
+    // Of a colour that stands behind an icon of the same colour.
+    readonly property real washOpacity: 0.14
 
     readonly property real panelRadius: 40
+    readonly property real tileRadius: 32
     readonly property real controlRadius: 24
     readonly property real outlineWidth: 2
 
     readonly property real touchTarget: 112
     readonly property real gap: 24
     readonly property real margin: 48
+    readonly property real largeTouchTarget: 128
+    // Around a full-screen sheet, inside it, and inside a dialog.
+    readonly property real sheetMargin: 32
+    readonly property real sheetPadding: 40
+    readonly property real dialogPadding: 64
 
     readonly property string fontFamily: "Noto Sans"
     readonly property string iconFamily: "Material Icons"
     readonly property int titleSize: 64
     readonly property int headingSize: 52
+    readonly property int buttonSize: 46
     readonly property int bodySize: 42
     readonly property int captionSize: 34
     readonly property int smallestSize: 22
