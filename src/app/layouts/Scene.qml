@@ -1,5 +1,6 @@
 import QtQuick
 import Pulsara.Platform
+import Pulsara.State
 import Pulsara.Catalogue
 import Pulsara.App
 
@@ -16,4 +17,7 @@ Node {
     DrumKitList {
         id: drumKitList
     }
+
+    // Last, and so created first.
+    GameControl {}
 }

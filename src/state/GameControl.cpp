@@ -1,0 +1,201 @@
+#include "state/GameControl.h"
+
+#include "platform/core/Clocks.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/storage/Json.h"
+#include "state/StaticData.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto noPreset = "-1";
+
+PresetPtr ToPreset(const JsonOnlinePresetV2& entry) {
+    auto kits = Json::Read<PresetKitList>(StaticData::DecompressString(entry.preset));
+    auto preset = std::make_shared<PresetV2>(entry.preset_name, std::move(kits));
+    preset->original_preset_id = QString::number(entry.id);
+    preset->key = 'o' + preset->original_preset_id;
+    preset->original_preset_name = entry.preset_name;
+    preset->original_user_name = entry.user_display_name;
+    preset->counter = entry.total_download;
+    return preset;
+}
+
+} // namespace
+
+void GameControl::OnCreate() {
+    SetTicking(false);
+    if (instance)
+        return;
+    instance = this;
+
+    if (makeSocialMedia)
+        socialMedia = makeSocialMedia();
+    LoadPlayerData();
+    LoadRecordData();
+    AppOpenCounter();
+    SaveData();
+}
+
+void GameControl::LoadPlayerData() {
+    CreateFreshPlayerData();
+}
+
+void GameControl::LoadRecordData() {}
+
+void GameControl::CreateFreshPlayerData() {
+    playerData = {};
+    playerData.GenerateDefaultPreset();
+    SetInstalledTime(StaticData::GetUnixTimeMinutes());
+    SetPlayerId(
+        QStringLiteral("%1-%2").arg(StaticData::GetUnixTimeSeconds()).arg(Random::Range(10001, 99999)));
+    SetNowLanguage(0);
+}
+
+void GameControl::SaveData() {
+    SavePlayerData();
+    SaveRecordData();
+}
+
+void GameControl::SavePlayerData() {
+    playerData.time = StaticData::GetTime();
+}
+
+void GameControl::SaveRecordData() {}
+
+bool GameControl::IsShowPanelRate() {
+    constexpr int fewestReturns = 7;
+    constexpr int returnsBetweenPrompts = 3;
+    constexpr double restSeconds = 3600;
+
+    const int returns = PlayScreenReturnCount();
+    if (PanelRateAnswered() || returns % returnsBetweenPrompts != 0 || returns < fewestReturns ||
+        GameClock::Now() <= rate_panel_show + restSeconds)
+        return false;
+    SetPanelRateCounter(PanelRateCounter() + 1);
+    SaveData();
+    return true;
+}
+
+void GameControl::SetRateTime() {
+    rate_panel_show = GameClock::Now();
+}
+
+int GameControl::GetPresetIndex(const QString& key) const {
+    const PresetList& presets = playerData.presets;
+    const auto found = std::ranges::find(presets, key, &PresetV2::key);
+    return found == presets.end() ? -1 : static_cast<int>(found - presets.begin());
+}
+
+PresetPtr GameControl::FindPreset(const QString& key) const {
+    const int index = GetPresetIndex(key);
+    return index < 0 ? nullptr : playerData.presets[index];
+}
+
+int GameControl::GetNowPresetIndex() const {
+    int newestIndex = -1;
+    qint64 newest = -1;
+    for (int index = 0; index < std::ssize(playerData.presets); ++index) {
+        const PresetV2& preset = *playerData.presets[index];
+        const qint64 opened = StaticData::GetUnixTimeSeconds(preset.openedDate);
+        if (preset.is_active && opened > newest) {
+            newest = opened;
+            newestIndex = index;
+        }
+    }
+    return newestIndex;
+}
+
+PresetPtr GameControl::NowPreset() const {
+    const int index = GetNowPresetIndex();
+    return index < 0 ? nullptr : playerData.presets[index];
+}
+
+QString GameControl::GetNowPresetKey() const {
+    const PresetPtr preset = NowPreset();
+    return preset ? preset->key : noPreset;
+}
+
+QString GameControl::GetNowPresetName() const {
+    const PresetPtr preset = NowPreset();
+    return preset ? preset->name : noPreset;
+}
+
+void GameControl::MakeCurrent(PresetV2& preset) {
+    // A date before the clock's zero is never current.
+    qint64 stamp = std::max(StaticData::GetUnixTimeSeconds(), 0);
+    for (const PresetPtr& other : playerData.presets) {
+        if (other.get() != &preset)
+            stamp = std::max(stamp, StaticData::GetUnixTimeSeconds(other->openedDate) + 1);
+    }
+    preset.openedDate = StaticData::GetTimeAt(stamp);
+}
+
+PresetPtr GameControl::AddPreset(PresetV2 preset) {
+    if (FindPreset(preset.key))
+        preset.key = FreePresetKey();
+    return playerData.presets.emplace_back(std::make_shared<PresetV2>(std::move(preset)));
+}
+
+QString GameControl::FreePresetKey() const {
+    for (qint64 second = StaticData::GetUnixTimeSeconds();; ++second) {
+        const QString key = StaticData::ConvertToIntegerFormat(StaticData::GetTimeAt(second));
+        if (!FindPreset(key))
+            return key;
+    }
+}
+
+void GameControl::DeletePreset(const QString& key) {
+    const PresetPtr preset = FindPreset(key);
+    if (!preset)
+        throw std::out_of_range("No preset has the key " + key.toStdString());
+    preset->is_active = false;
+    preset->presetKits.reset();
+    preset->modifiedDate = StaticData::GetTime();
+    SaveData();
+}
+
+void GameControl::GenerateActivePreset() {
+    activePresets.clear();
+    std::ranges::copy_if(playerData.presets, std::back_inserter(activePresets), &PresetV2::is_active);
+    // Stable, so that the current preset comes first on a tie as well.
+    std::stable_sort(activePresets.begin(), activePresets.end(), IComparerPresetDesc());
+}
+
+int GameControl::GenerateOnlinePreset(const QString& jsonData) {
+    const Json::Value page = Json::Parse(jsonData);
+    if (!page.is_array())
+        throw FormatError("The page of online presets is not a JSON array");
+    for (const Json::Value& entry : page) {
+        try {
+            activePresets.push_back(ToPreset(Json::As<JsonOnlinePresetV2>(entry)));
+        } catch (const FormatError& error) {
+            Log::Error(QStringLiteral("Skipping an unreadable online preset: %1").arg(error.what()));
+        }
+    }
+    return static_cast<int>(page.size());
+}
+
+void GameControl::DeleteRecordData(int index) {
+    recordData.DeleteDrumRecordData(index);
+    SaveData();
+}
+
+void GameControl::RenameRecordData(int index, const QString& newName) {
+    recordData.RenameDrumRecordData(index, newName);
+    SaveData();
+}
+
+void GameControl::GenerateOnlineRecording(const QString& jsonData) {
+    const auto page = Json::Read<JsonOnlineRecordingListV2>(jsonData);
+    onlineRecording.insert(onlineRecording.end(), page.begin(), page.end());
+}
+
+void GameControl::AddOnlineRecording(const QString& jsonData) {
+    const auto answer = Json::Read<JsonOnlineRecordingDownloadList>(jsonData);
+    if (answer.empty())
+        throw FormatError("The download holds no recording");
+    recordData.AddDrumRecordData(answer.front());
+}
