@@ -2,6 +2,7 @@ import QtQuick
 import Pulsara.Platform
 import Pulsara.State
 import Pulsara.Catalogue
+import Pulsara.Shell
 import Pulsara.App
 
 // The app's one scene, from back to front. First-frame callbacks run from the last child to the first.
@@ -17,6 +18,8 @@ Node {
     DrumKitList {
         id: drumKitList
     }
+
+    MultiLanguageLayout {}
 
     // Last, and so created first.
     GameControl {}

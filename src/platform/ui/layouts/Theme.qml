@@ -36,6 +36,13 @@ QtObject {
     readonly property real dialogPadding: 64
 
     readonly property string fontFamily: "Noto Sans"
+    readonly property string arabicFamily: "Noto Sans Arabic"
+    readonly property string chineseFamily: "Noto Sans CJK SC"
+    readonly property string hindiFamily: "Noto Sans Devanagari"
+    readonly property string japaneseFamily: "Noto Sans CJK JP"
+    readonly property string koreanFamily: "Noto Sans CJK KR"
+    readonly property string thaiFamily: "Noto Sans Thai"
+    readonly property string flagFamily: "Noto Color Emoji"
     readonly property string iconFamily: "Material Icons"
     readonly property int titleSize: 64
     readonly property int headingSize: 52

@@ -1,0 +1,117 @@
+#include "shell/language/words/Words.h"
+
+const MlWord& WordAr() {
+    static const MlWord words{
+        .tutorial_next = "التالي",
+        .tutorial_prev = "السابق",
+        .tutorial_skip = "تخطّي",
+        .tutorial_show_on_start = "إظهار عند بدء التشغيل",
+        .tutorial_01_title = "لنبدأ",
+        .tutorial_01_info = "انقر على طبلة لتسمع صوتها.\n\n"
+                            "لكل آلة مناطق تُصدر أصواتًا مختلفة. فمثلًا، للهاي هات منطقة مفتوحة وأخرى مغلقة، "
+                            "وللصنوج والسنير مناطق للوسط والجرس والحافة.\n\n"
+                            "لكتم الصنج، انقر على زر الكتم أثناء رنينه.",
+        .tutorial_02_title = "خصّص طقمك [1/3]",
+        .tutorial_02_info = "يمكنك تخصيص طقم الطبول بتغيير موضع كل طبلة وحجمها ودورانها.\n\n"
+                            "ويمكنك حفظ ترتيباتك الخاصة وتحميلها في أي وقت.",
+        .tutorial_03_title = "خصّص طقمك [2/3]",
+        .tutorial_03_position_title = "الموضع",
+        .tutorial_03_position_info = "انقر على الطبلة واسحبها بإصبع واحد لتحريكها.",
+        .tutorial_03_size_title = "الحجم",
+        .tutorial_03_size_info = "غيّر حجم الطبلة بإصبعين: باعد بينهما للتكبير وقرّبهما للتصغير.",
+        .tutorial_03_rotation_title = "الدوران",
+        .tutorial_03_rotation_info = "أدِر إصبعين لتدوير الطبلة.",
+        .tutorial_03_other_title = "أخرى",
+        .tutorial_04_title = "خصّص طقمك [3/3]",
+        .tutorial_04_info = "- إضافة الطبول وإعادة ضبطها وحذفها -",
+        .tutorial_04_content_01 = "لإجراء التعديلات، انقر على أيقونة الإعدادات في الزاوية العلوية اليسرى.",
+        .tutorial_04_content_01_a = "ثم اختر «تخصيص الطقم».",
+        .tutorial_04_content_02 = "انقر على زر «إضافة طبلة».",
+        .tutorial_04_content_03 = "لعرض كل أنواع الطبول، انقر على زر «أخرى».",
+        .tutorial_04_content_04 = "اختر طقم الطبول الذي تريد استخدامه.",
+        .tutorial_04_content_05 = "لإضافة طبلة جديدة، اسحبها من القائمة إلى منطقة العزف.",
+        .tutorial_04_content_06 = "بعد ذلك غيّر موضع الطبلة الجديدة وحجمها ودورانها كما تشاء.",
+        .tutorial_04_content_07 = "لإعادة ضبط حجم الطبلة المحددة ودورانها، انقر على زر إعادة الضبط.",
+        .tutorial_04_content_08 = "لحذف الطبلة المحددة من طقمك، انقر على زر الحذف.",
+        .tutorial_05_title = "مازج الصوت",
+        .tutorial_05_info = "اضبط صوتك بدقة باستخدام مازج الصوت، وجرّب إعدادات كل طبلة.\n\n"
+                            "• الطبقة: تغيّر حدّة الصوت.\n\n"
+                            "• التوازن: يوزّع الصوت بين السماعتين اليسرى واليمنى.\n\n"
+                            "• مستوى الصوت: يغيّر شدّة الصوت.",
+
+        .edit_new_set = "طقم جديد",
+        .edit_load_set = "تحميل طقم",
+        .edit_duplicate_set = "نسخ الطقم",
+        .edit_info = "• اسحب وأفلت لإضافة الطبول\n• استخدم إصبعين للتدوير وتغيير الحجم",
+        .audio_mixer_title = "مازج الصوت",
+
+        .new_drum_set_title = "طقم طبول جديد",
+        .new_drum_set_info = "أدخل اسمًا للطقم الجديد.",
+        .new_drum_set_text_input = "اسم الطقم",
+        .new_drum_set_cancel = "إلغاء",
+        .new_drum_set_new = "إنشاء",
+        .load_drum_set_title = "تحميل طقم طبول",
+        .load_drum_set_open = "فتح",
+        .load_drum_set_close = "إغلاق",
+        .delete_drum_set_title = "حذف الطقم",
+        .delete_drum_set_info = "هل تريد حذف هذا الطقم حقًا؟",
+        .delete_drum_set_yes = "نعم",
+        .delete_drum_set_no = "لا",
+        .duplicate_drum_set_title = "نسخ الطقم",
+        .duplicate_drum_set_info = "أدخل اسمًا جديدًا لنسخة الطقم.",
+        .duplicate_drum_set_text_input = "اسم الطقم",
+        .duplicate_drum_set_cancel = "إلغاء",
+        .duplicate_drum_set_duplicate = "نسخ",
+
+        .delete_drum_kit_title = "حذف الطبلة",
+        .delete_drum_kit_info = "هل تريد حذف هذه الطبلة حقًا؟",
+        .delete_drum_kit_yes = "نعم",
+        .delete_drum_kit_no = "لا",
+        .reset_drum_kit_title = "إعادة ضبط الطبلة",
+        .reset_drum_kit_info = "هل تريد إعادة حجم هذه الطبلة ودورانها إلى الوضع الافتراضي؟",
+        .reset_drum_kit_yes = "نعم",
+        .reset_drum_kit_no = "لا",
+
+        .rate_title = "هل يعجبك التطبيق؟",
+        .rate_content = "إذا أعجبك تطبيقنا، فامنحنا لحظة لتقييمه على متجر Play. دعمك يساعدنا على التطور!",
+        .rate_later = "لاحقًا",
+        .rate_rate = "قيّم الآن",
+
+        .record_data_title = "تسجيلاتي",
+        .record_data_close = "إغلاق",
+        .record_delete_title = "حذف التسجيل",
+        .record_delete_info = "هل تريد حذف هذا التسجيل حقًا؟",
+        .record_delete_yes = "نعم",
+        .record_delete_no = "لا",
+        .record_rename_title = "إعادة تسمية التسجيل",
+        .record_rename_info = "أدخل اسمًا جديدًا للتسجيل.",
+        .record_rename_text_input = "اسم التسجيل",
+        .record_rename_cancel = "إلغاء",
+        .record_rename_rename = "إعادة التسمية",
+
+        .menu_back = "رجوع",
+        .menu_open_drum = "تحميل طقم",
+        .menu_open_online_drum = "أطقم عبر الإنترنت",
+        .menu_audio_mixer = "مازج الصوت",
+        .menu_customize = "تخصيص الطقم",
+        .menu_recording_data = "تسجيلاتي",
+        .menu_online_recording_data = "تسجيلات عبر الإنترنت",
+        .menu_settings = "الإعدادات",
+        .menu_rate = "قيّمنا",
+        .menu_exit = "خروج",
+        .menu_search = "بحث",
+
+        .settings_title = "الإعدادات",
+        .settings_stick_effect = "تأثير العصا",
+        .settings_touch_effect = "تأثير اللمس",
+        .settings_language = "اللغة",
+        .settings_show_tutorial = "عرض الشرح",
+        .settings_credit = "شكر وتقدير",
+        .settings_close = "إغلاق",
+
+        .record_stop_save = "حفظ",
+        .record_stop_save_load = "حفظ واستماع",
+        .record_stop_dont_save = "تجاهل",
+    };
+    return words;
+}

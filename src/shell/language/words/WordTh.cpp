@@ -1,0 +1,117 @@
+#include "shell/language/words/Words.h"
+
+const MlWord& WordTh() {
+    static const MlWord words{
+        .tutorial_next = "ถัดไป",
+        .tutorial_prev = "ก่อนหน้า",
+        .tutorial_skip = "ข้าม",
+        .tutorial_show_on_start = "แสดงเมื่อเปิดแอป",
+        .tutorial_01_title = "เริ่มต้นใช้งาน",
+        .tutorial_01_info = "แตะกลองเพื่อเล่นเสียง\n\n"
+                            "เครื่องดนตรีแต่ละชิ้นมีหลายโซนที่ให้เสียงต่างกัน เช่น ไฮแฮตมีโซนเปิดและโซนปิด "
+                            "ส่วนฉาบและสแนร์มีโซนหลัก โซนเบลล์ และโซนขอบ\n\n"
+                            "หากต้องการจับฉาบให้หยุด ให้แตะปุ่มปิดเสียงขณะที่ฉาบยังดังอยู่",
+        .tutorial_02_title = "ปรับแต่งกลองชุดของคุณ [1/3]",
+        .tutorial_02_info = "คุณปรับแต่งกลองชุดได้โดยเปลี่ยนตำแหน่ง ขนาด และมุมหมุนของกลองแต่ละใบ\n\n"
+                            "บันทึกและโหลดการจัดวางของคุณได้ทุกเมื่อ",
+        .tutorial_03_title = "ปรับแต่งกลองชุดของคุณ [2/3]",
+        .tutorial_03_position_title = "ตำแหน่ง",
+        .tutorial_03_position_info = "ใช้นิ้วเดียวแตะแล้วลากกลองเพื่อย้ายตำแหน่ง",
+        .tutorial_03_size_title = "ขนาด",
+        .tutorial_03_size_info = "ใช้สองนิ้วปรับขนาดกลอง กางนิ้วเพื่อขยาย และบีบนิ้วเพื่อย่อ",
+        .tutorial_03_rotation_title = "การหมุน",
+        .tutorial_03_rotation_info = "ใช้สองนิ้วบิดเพื่อหมุนกลอง",
+        .tutorial_03_other_title = "อื่นๆ",
+        .tutorial_04_title = "ปรับแต่งกลองชุดของคุณ [3/3]",
+        .tutorial_04_info = "- การเพิ่ม รีเซ็ต และลบกลอง -",
+        .tutorial_04_content_01 = "หากต้องการปรับแต่ง ให้แตะไอคอนตั้งค่าที่มุมซ้ายบน",
+        .tutorial_04_content_01_a = "จากนั้นเลือก “ปรับแต่งกลองชุด”",
+        .tutorial_04_content_02 = "แตะปุ่ม “เพิ่มกลอง”",
+        .tutorial_04_content_03 = "แตะปุ่ม “อื่นๆ” เพื่อดูกลองทุกประเภท",
+        .tutorial_04_content_04 = "เลือกกลองชุดที่ต้องการใช้",
+        .tutorial_04_content_05 = "เพิ่มกลองใบใหม่โดยลากจากเมนูมาวางในพื้นที่เล่น",
+        .tutorial_04_content_06 = "จากนั้นปรับตำแหน่ง ขนาด และมุมหมุนของกลองใบใหม่ได้ตามใจ",
+        .tutorial_04_content_07 = "แตะปุ่มรีเซ็ตเพื่อคืนค่าขนาดและมุมหมุนของกลองที่เลือก",
+        .tutorial_04_content_08 = "แตะปุ่มลบเพื่อนำกลองที่เลือกออกจากชุด",
+        .tutorial_05_title = "มิกเซอร์เสียง",
+        .tutorial_05_info = "ปรับเสียงให้ลงตัวด้วยมิกเซอร์ ลองปรับค่าของกลองแต่ละใบดู\n\n"
+                            "• พิตช์: เปลี่ยนระดับเสียงสูงต่ำ\n\n"
+                            "• แพน: ปรับสมดุลเสียงระหว่างลำโพงซ้ายและขวา\n\n"
+                            "• วอลุ่ม: เปลี่ยนความดังของเสียง",
+
+        .edit_new_set = "ชุดใหม่",
+        .edit_load_set = "โหลดชุด",
+        .edit_duplicate_set = "ทำสำเนาชุด",
+        .edit_info = "• ลากแล้ววางเพื่อเพิ่มกลอง\n• ใช้สองนิ้วเพื่อหมุนและปรับขนาด",
+        .audio_mixer_title = "มิกเซอร์เสียง",
+
+        .new_drum_set_title = "กลองชุดใหม่",
+        .new_drum_set_info = "โปรดตั้งชื่อกลองชุดใหม่",
+        .new_drum_set_text_input = "ชื่อกลองชุด",
+        .new_drum_set_cancel = "ยกเลิก",
+        .new_drum_set_new = "สร้าง",
+        .load_drum_set_title = "โหลดกลองชุด",
+        .load_drum_set_open = "เปิด",
+        .load_drum_set_close = "ปิด",
+        .delete_drum_set_title = "ลบกลองชุด",
+        .delete_drum_set_info = "ต้องการลบกลองชุดนี้ใช่ไหม",
+        .delete_drum_set_yes = "ใช่",
+        .delete_drum_set_no = "ไม่",
+        .duplicate_drum_set_title = "ทำสำเนาชุด",
+        .duplicate_drum_set_info = "โปรดตั้งชื่อใหม่ให้สำเนาของกลองชุด",
+        .duplicate_drum_set_text_input = "ชื่อกลองชุด",
+        .duplicate_drum_set_cancel = "ยกเลิก",
+        .duplicate_drum_set_duplicate = "ทำสำเนา",
+
+        .delete_drum_kit_title = "ลบกลอง",
+        .delete_drum_kit_info = "ต้องการลบกลองใบนี้ใช่ไหม",
+        .delete_drum_kit_yes = "ใช่",
+        .delete_drum_kit_no = "ไม่",
+        .reset_drum_kit_title = "รีเซ็ตกลอง",
+        .reset_drum_kit_info = "คืนขนาดและมุมหมุนของกลองใบนี้เป็นค่าเริ่มต้นไหม",
+        .reset_drum_kit_yes = "ใช่",
+        .reset_drum_kit_no = "ไม่",
+
+        .rate_title = "ชอบแอปนี้ไหม",
+        .rate_content = "หากคุณชอบแอปของเรา โปรดสละเวลาให้คะแนนบน Play Store กำลังใจของคุณช่วยให้เราพัฒนาต่อไป!",
+        .rate_later = "ไว้ทีหลัง",
+        .rate_rate = "ให้คะแนนเลย",
+
+        .record_data_title = "เสียงที่อัดไว้",
+        .record_data_close = "ปิด",
+        .record_delete_title = "ลบเสียงที่อัด",
+        .record_delete_info = "ต้องการลบเสียงที่อัดไว้นี้ใช่ไหม",
+        .record_delete_yes = "ใช่",
+        .record_delete_no = "ไม่",
+        .record_rename_title = "เปลี่ยนชื่อไฟล์เสียง",
+        .record_rename_info = "โปรดตั้งชื่อใหม่ให้เสียงที่อัดไว้",
+        .record_rename_text_input = "ชื่อไฟล์เสียง",
+        .record_rename_cancel = "ยกเลิก",
+        .record_rename_rename = "เปลี่ยนชื่อ",
+
+        .menu_back = "กลับ",
+        .menu_open_drum = "โหลดชุด",
+        .menu_open_online_drum = "กลองชุดออนไลน์",
+        .menu_audio_mixer = "มิกเซอร์เสียง",
+        .menu_customize = "ปรับแต่งกลองชุด",
+        .menu_recording_data = "เสียงที่อัดไว้",
+        .menu_online_recording_data = "ผลงานออนไลน์",
+        .menu_settings = "การตั้งค่า",
+        .menu_rate = "ให้คะแนนเรา",
+        .menu_exit = "ออก",
+        .menu_search = "ค้นหา",
+
+        .settings_title = "การตั้งค่า",
+        .settings_stick_effect = "เอฟเฟกต์ไม้กลอง",
+        .settings_touch_effect = "เอฟเฟกต์การแตะ",
+        .settings_language = "ภาษา",
+        .settings_show_tutorial = "ดูวิธีใช้",
+        .settings_credit = "เครดิต",
+        .settings_close = "ปิด",
+
+        .record_stop_save = "บันทึก",
+        .record_stop_save_load = "บันทึกและฟัง",
+        .record_stop_dont_save = "ทิ้ง",
+    };
+    return words;
+}

@@ -1,0 +1,86 @@
+#include "shell/language/MultiLanguage.h"
+#include "shell/language/UnicodeReplacer.h"
+#include "state/GameControl.h"
+#include "support/Rig.h"
+
+namespace {
+
+using LanguageTest = RigTest;
+
+TEST_F(LanguageTest, FollowsTheDeviceUntilAnIndexIsStored) {
+    struct Case {
+        const char* locale;
+        bool followsDevice;
+        int stored;
+        const char* text;
+        const char* font;
+        bool rightToLeft = false;
+    };
+    const Case cases[] = {
+        {"vi_VN", true, 0, "Language", "Noto Sans"},
+        {"ar_EG", true, 0, "اللغة", "Noto Sans Arabic", true},
+        {"de_DE", true, 12, "Sprache", "Noto Sans"},
+        {"zh_CN", true, 0, "语言", "Noto Sans CJK SC"},
+        {"zh_TW", true, 0, "Language", "Noto Sans"},
+        {"nb_NO", true, 0, "Språk", "Noto Sans"},
+        {"de_DE", false, 12, "言語", "Noto Sans CJK JP"},
+        {"de_DE", false, 5, "اللغة", "Noto Sans Arabic", true},
+        {"ar_EG", false, 10, "भाषा", "Noto Sans Devanagari"},
+        {"de_DE", false, 19, "Dil", "Noto Sans"},
+        {"ar_EG", false, 20, "Language", "Noto Sans"},
+        {"ar_EG", false, -1, "Language", "Noto Sans"},
+    };
+    Launch();
+    const MultiLanguage& language = *MultiLanguage::instance;
+    language.SetText(nullptr, "ignored");
+    Label label;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.locale << ' ' << test.stored);
+        QLocale::setDefault(QLocale(test.locale));
+        GameControl::instance->SetIsDefaultLanguage(test.followsDevice);
+        GameControl::instance->SetNowLanguage(test.stored);
+        language.SetText(&label, language.Language().settings_language);
+        EXPECT_EQ(label.Text(), test.text);
+        EXPECT_EQ(label.FontFamily(), test.font);
+        EXPECT_EQ(label.RightToLeft(), test.rightToLeft);
+    }
+}
+
+TEST(WordTables, KeepTheShapeOfTheEnglishTextsAndQuoteTheirOwnCaptions) {
+    const MlWord& english = Languages::All()[Languages::english].words();
+    for (const LanguageInfo& language : Languages::All()) {
+        SCOPED_TRACE(language.name);
+        const MlWord& words = language.words();
+        for (const auto key : {&MlWord::tutorial_01_info, &MlWord::tutorial_02_info,
+                               &MlWord::tutorial_05_info, &MlWord::edit_info}) {
+            for (const char* mark : {"\n", "\n\n", "• "})
+                EXPECT_EQ((words.*key).count(mark), (english.*key).count(mark));
+        }
+        EXPECT_TRUE(words.tutorial_04_content_01_a.contains(words.menu_customize));
+        EXPECT_TRUE(words.tutorial_04_content_03.contains(words.tutorial_03_other_title));
+    }
+}
+
+TEST(UnicodeReplacer, SwapsListedCharactersAndCutsByInputUnits) {
+    struct Case {
+        QString input;
+        int limit;
+        QString shown;
+    };
+    const QString halfPair = QChar(0xD83D);
+    const Case cases[] = {
+        {{}, 5, ""},
+        {"abcde", 5, "abcde"},
+        {"abcdef", 5, "abcde --"},
+        {"abcd😀ef", 5, "abcd😀 --"},
+        {"\u2764\ufe0f\U0001F924x", 5, "<3XDx"},
+        {"\U0001D44E\U0001D45F\U0001D456", 25, "ABC"},
+        {"👩\u200d🎸", 25, "👩m"},
+        {"طبل กลอง 드럼", 25, "طبل กลอง 드럼"},
+        {"a" + halfPair + "b" + halfPair, 25, "a" + halfPair + "b" + halfPair},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(UnicodeReplacer::Replace(test.input, test.limit), test.shown);
+}
+
+} // namespace
