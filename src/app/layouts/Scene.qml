@@ -2,6 +2,7 @@ import QtQuick
 import Pulsara.Platform
 import Pulsara.State
 import Pulsara.Catalogue
+import Pulsara.Engine
 import Pulsara.Shell
 import Pulsara.App
 
@@ -16,7 +17,23 @@ Node {
     }
 
     DrumKitList {
-        id: drumKitList
+        id: catalogue
+    }
+    DrumKitAudioSourceManager {}
+    MediaPlay {}
+    DrumSurfaceLayout {
+        anchors.fill: parent
+        drumKitList: catalogue
+        canvasPlay: playScreen
+    }
+    CanvasPlayLayout {
+        id: playScreen
+    }
+
+    // Above every screen, wherever it stands in this list.
+    SoundRecordLayout {
+        anchors.fill: parent
+        z: 1
     }
 
     MultiLanguageLayout {}

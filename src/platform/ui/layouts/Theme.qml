@@ -10,6 +10,9 @@ QtObject {
     readonly property color well: "#14161b"
     readonly property color control: "#2e323c"
     readonly property color outline: "#3a3f4b"
+    // What floats over the kit.
+    readonly property color glass: "#d924272f"
+    readonly property color glassEdge: "#24ffffff"
     readonly property color text: "#eef0f3"
     readonly property color textMuted: "#9aa1ad"
     readonly property color accent: "#ffb340"

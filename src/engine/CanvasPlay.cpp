@@ -1,0 +1,35 @@
+#include "engine/CanvasPlay.h"
+
+#include "state/StaticData.h"
+
+#include <cmath>
+
+namespace {
+
+// In world units from the screen's top-left corner.
+constexpr float btSettingsX = 0.71f;
+constexpr float btSettingsShow = -0.463f;
+constexpr float btSettingsHide = 0.463f;
+
+} // namespace
+
+CanvasPlay::CanvasPlay()
+    : slide(*this, StaticData::animationTime, [this](float share) {
+          SetLocalPosition({btSettingsX, std::lerp(btSettingsHide, btSettingsShow, share)});
+      }) {}
+
+void CanvasPlay::OnCreate() {
+    SetAnchorPoint({0, 1});
+    slide.SetOut();
+}
+
+void CanvasPlay::Show() {
+    SetActive(true);
+    slide.In();
+}
+
+void CanvasPlay::Hide() {
+    if (slide.IsHeadingIn())
+        slide.SetIn();
+    slide.Out([this] { SetActive(false); });
+}

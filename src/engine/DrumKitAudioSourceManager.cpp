@@ -1,0 +1,77 @@
+#include "engine/DrumKitAudioSourceManager.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// No two strokes of a drummer are alike; these keep a roll from sounding like a machine.
+constexpr std::array pitchRange{1.0f, 0.98f, 1.0f, 1.0f, 1.02f, 1.0f, 0.99f, 1.0f, 1.01f};
+constexpr std::array volumeRange{1.0f, 0.94f, 1.0f, 0.98f, 1.0f, 0.98f};
+constexpr float fadeSteps = 20;
+
+float TakeNext(std::span<const float> cycle, std::size_t& index) {
+    return cycle[std::exchange(index, (index + 1) % cycle.size())];
+}
+
+} // namespace
+
+void DrumKitAudioSourceManager::OnCreate() {
+    if (instance)
+        return Destroy();
+    instance = this;
+    activeFaders.reserve(streamCount);
+}
+
+void DrumKitAudioSourceManager::LoadAudioData(const QString& xAudioPath) {
+    if (!loaded.contains(xAudioPath))
+        loaded[xAudioPath] = {SoundPool::instance->Load(xAudioPath), SoundPool::instance->Length(xAudioPath)};
+}
+
+float DrumKitAudioSourceManager::AudioLength(const QString& xAudioPath) const {
+    const auto found = loaded.find(xAudioPath);
+    return found == loaded.end() ? 0 : found->second.audioLength;
+}
+
+void DrumKitAudioSourceManager::PlayDrumKit(int xDrumKitId, const QString& xAudioPath, float xVolume,
+                                            float xPitch, float xPan) {
+    const auto found = loaded.find(xAudioPath);
+    if (found == loaded.end())
+        return;
+    LoadedAudio& audio = found->second;
+
+    const float level = TakeNext(volumeRange, volumeRangeIndex) * std::clamp(xVolume, 0.0f, 1.0f);
+    const float left = std::clamp(1 - xPan, 0.0f, 1.0f) * level;
+    const float right = std::clamp(1 + xPan, 0.0f, 1.0f) * level;
+    const float rate = TakeNext(pitchRange, pitchRangeIndex) * (1 + std::clamp(xPitch, lowestPitch, 1.0f));
+    const int stream = SoundPool::instance->Play(audio.audioIndex, left, right, 1, 0, rate);
+
+    if (audio.audioEnd > GameClock::Now()) {
+        // No more streams than this can sound, so the oldest fade is that of one that has given way.
+        if (activeFaders.size() == streamCount) {
+            SoundPool::instance->Stop(activeFaders.front().audioID);
+            activeFaders.erase(activeFaders.begin());
+        }
+        activeFaders.push_back({audio.audioID, left, right, left / fadeSteps, right / fadeSteps});
+    }
+    audio.audioID = stream;
+    audio.audioDrumKit = xDrumKitId;
+    audio.audioEnd = GameClock::Now() + audio.audioLength / rate;
+}
+
+void DrumKitAudioSourceManager::MuteDrumKit(int xDrumKitId) {
+    for (const auto& [path, audio] : loaded) {
+        if (audio.audioDrumKit == xDrumKitId)
+            SoundPool::instance->Stop(audio.audioID);
+    }
+}
+
+void DrumKitAudioSourceManager::OnStep() {
+    for (FadingAudio& fader : activeFaders) {
+        fader.leftVol = std::max(fader.leftVol - fader.leftDecay, 0.0f);
+        fader.rightVol = std::max(fader.rightVol - fader.rightDecay, 0.0f);
+        SoundPool::instance->SetVolume(fader.audioID, fader.leftVol, fader.rightVol);
+    }
+    std::erase_if(activeFaders,
+                  [](const FadingAudio& fader) { return fader.leftVol == 0 && fader.rightVol == 0; });
+}

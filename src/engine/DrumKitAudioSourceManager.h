@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/audio/SoundPool.h"
+#include "platform/scene/Component.h"
+
+/// Sounds the pieces. It opens the sound pool on its first frame and keeps each sample for the whole run.
+///
+/// A sample is known by its packaged path alone, so pieces of one id share it and fade each other.
+class DrumKitAudioSourceManager : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static inline QPointer<DrumKitAudioSourceManager> instance;
+    static constexpr int streamCount = 32;
+    static constexpr float lowestPitch = -0.95f;
+
+    void LoadAudioData(const QString& xAudioPath);
+    /// In seconds, at rate 1; 0 for a sample that is not loaded.
+    float AudioLength(const QString& xAudioPath) const;
+
+    /// Plays at once and allocates nothing. The sample's earlier play fades out if it still sounds.
+    /// `xDrumKitId` is the piece's sound key; the three values are held to the mixer's ranges.
+    void PlayDrumKit(int xDrumKitId, const QString& xAudioPath, float xVolume, float xPitch, float xPan);
+    /// Stops the samples that this piece was the last to play.
+    void MuteDrumKit(int xDrumKitId);
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override { SoundPool::instance->Open(streamCount); }
+    void OnStep() override;
+
+private:
+    struct LoadedAudio {
+        int audioIndex = SoundPool::noId;
+        float audioLength = 0;
+        // Of its last play: when it ends, who struck it, and its stream.
+        double audioEnd = 0;
+        int audioDrumKit = -1;
+        int audioID = SoundPool::noId;
+    };
+
+    struct FadingAudio {
+        int audioID;
+        float leftVol;
+        float rightVol;
+        float leftDecay;
+        float rightDecay;
+    };
+
+    std::unordered_map<QString, LoadedAudio> loaded;
+    std::vector<FadingAudio> activeFaders;
+    std::size_t pitchRangeIndex = 0;
+    std::size_t volumeRangeIndex = 0;
+};

@@ -1,0 +1,194 @@
+// The drum surface's life cycle, its input and its play. Presets and edits are in DrumManagerEdit.cpp.
+
+#include "engine/DrumManager.h"
+
+#include "platform/scene/MainLoop.h"
+#include "platform/scene/Stage.h"
+#include "state/GameControl.h"
+#include "state/StaticData.h"
+
+namespace {
+
+// The two buttons in the top-left corner, in world units from it.
+constexpr float cornerHeight = 0.7f;
+constexpr float menuZoneEnd = 1.1f;
+constexpr float recordZoneEnd = 2.1f;
+
+void MeasureScreen(const Camera& camera) {
+    const QVector2D pixels(QPoint(camera.pixelWidth, camera.pixelHeight));
+    const QVector2D corner = camera.ScreenToWorldPoint(pixels);
+    const int wholePixelsAboveCentre = camera.pixelHeight / 2;
+    StaticData::maxWorldX = corner.x();
+    StaticData::maxWorldY = corner.y();
+    StaticData::screenWidth = pixels.x();
+    StaticData::screenHeight = pixels.y();
+    StaticData::screenToWorldScale = static_cast<float>(wholePixelsAboveCentre) / corner.y();
+}
+
+} // namespace
+
+void DrumManager::OnCreate() {
+    instance = this;
+    drumKitList->receiver = this;
+    MeasureScreen(Stage::instance->MainCamera());
+    SubscribeToInput();
+}
+
+void DrumManager::OnFirstFrame() {
+    MainLoop::instance->SetTargetFrameRate(120);
+    SetMode(nowMode);
+    LoadPreset(GameControl::instance->GetNowPresetKey());
+}
+
+void DrumManager::OnFrame() {
+    if (replay.IsRunning() && replay.IsPastTheEnd()) {
+        RecordPlayStop();
+        if (RecordPlayMediaStop)
+            RecordPlayMediaStop();
+    } else if (const std::optional<QVector2D> point = replay.TakeDue(GameClock::Now())) {
+        Strike(*point);
+    }
+}
+
+void DrumManager::OnStep() {
+    if (!std::exchange(fixedUpdateTurn, !fixedUpdateTurn))
+        return;
+    drumSticks->Age();
+    if (replay.IsRunning() && RecordPlayUpdateMedia)
+        RecordPlayUpdateMedia();
+    if (IsRecording())
+        soundVisual->Set(RecordedSeconds());
+}
+
+void DrumManager::SetMode(Mode mode) {
+    if (nowMode == Mode::edit && mode != Mode::edit)
+        gestures.Cancel();
+    nowMode = mode;
+    soundVisual->SetActive(mode == Mode::play);
+    if (mode == Mode::play) {
+        stickEffectEnabled = GameControl::instance->StickEffect();
+        // This setting is stored as "switched off".
+        touchEffectEnabled = !GameControl::instance->TouchEffect();
+    }
+}
+
+void DrumManager::SubscribeToInput() {
+    PlayerControls::PlayerActions& player = playerControls.Player();
+    for (int finger = 0; finger < Input::fingerCount; ++finger) {
+        player.Touch(finger).started.Subscribe([this, finger](auto) { TouchStarted(finger); });
+        player.Touch(finger).canceled.Subscribe([this, finger](auto) { TouchCanceled(finger); });
+    }
+    player.Position1().performed.Subscribe([this](InputAction::CallbackContext context) {
+        inputPosition1V2 = context.ReadValue();
+        if (nowMode == Mode::edit)
+            gestures.MoveFirst(EditFingers());
+    });
+    player.Back().performed.Subscribe([this](auto) { emit backPressed(); });
+}
+
+void DrumManager::TouchStarted(int finger) {
+    if (nowMode == Mode::play)
+        OnPlayMode(StaticData::ScreenToWorldPointV2(playerControls.Player().Position(finger).ReadValue()));
+    else if (nowMode == Mode::edit && finger == 0)
+        gestures.PressFirst(EditFingers());
+    else if (nowMode == Mode::edit && finger == 1)
+        gestures.PressSecond(EditFingers());
+}
+
+void DrumManager::TouchCanceled(int finger) {
+    if (nowMode == Mode::edit && finger == 0)
+        gestures.ReleaseFirst();
+    else if (nowMode == Mode::edit && finger == 1)
+        gestures.ReleaseSecond(EditFingers());
+}
+
+EditGestures::Fingers DrumManager::EditFingers() {
+    return {inputPosition1V2, playerControls.Player().Position2().ReadValue()};
+}
+
+void DrumManager::OnPlayMode(QVector2D point) {
+    if (point.y() > StaticData::maxWorldY - cornerHeight &&
+        point.x() < recordZoneEnd - StaticData::maxWorldX) {
+        if (point.x() >= menuZoneEnd - StaticData::maxWorldX)
+            return ToggleRecording();
+        if (!IsRecording())
+            return emit menuWanted();
+    }
+    // The sound comes first: the recording's lists may have to grow.
+    if (Strike(point) && IsRecording())
+        take->AddTouch(point.x(), point.y(), RecordedSeconds());
+}
+
+bool DrumManager::Strike(QVector2D point) {
+    const TouchZone* zone = zones.HitTest(point);
+    if (!zone)
+        return false;
+
+    DrumKit& piece = pieces.At(zone->pieceIndex);
+    if (const ZonePart part = zone->PartAt(point); part == ZonePart::mute) {
+        piece.MuteSound();
+        soundVisual->MuteSoundVisual();
+    } else {
+        soundVisual->ShowSoundVisual(piece.PlaySound(part));
+    }
+    drumSticks->Strike(point, stickEffectEnabled);
+    if (touchEffectEnabled)
+        drumHit->ShowDrumHit(point);
+    return true;
+}
+
+void DrumManager::GenerateGamePlay() {
+    zones.Clear();
+    for (int index = 0; index < drumKits.size(); ++index)
+        zones.Add(drumKits[index]->Placement(), index);
+}
+
+void DrumManager::ToggleRecording() {
+    if (!IsRecording())
+        return StartRecording();
+    StopRecording();
+    if (recordData->TouchCount() > 0)
+        emit recordingStopped();
+}
+
+void DrumManager::StartRecording() {
+    const PresetPtr preset = GameControl::instance->NowPreset();
+    if (!preset)
+        return;
+    recordStartTime = GameClock::Now();
+    recordData = take = std::make_shared<DrumRecordDataV2>(*preset);
+    soundVisual->RecordStart();
+    canvasPlay->RecordingHide();
+}
+
+void DrumManager::StopRecording() {
+    if (!IsRecording())
+        return;
+    recordData = std::exchange(take, nullptr);
+    recordData->time = RecordedSeconds();
+    soundVisual->RecordStop();
+    canvasPlay->Show();
+}
+
+void DrumManager::StopRecordingSaveData() {
+    if (!recordData)
+        return;
+    GameControl::instance->recordData.AddDrumRecordData(recordData);
+    GameControl::instance->SaveData();
+}
+
+void DrumManager::RecordPlayShow() {
+    ClearDrumSet();
+    LoadPieces(*recordData->preset);
+
+    std::vector<ReplayCursor::Touch> touches;
+    for (int i = 0; i < recordData->TouchCount(); ++i)
+        touches.push_back(
+            {{recordData->touchWorldX[i], recordData->touchWorldY[i]}, recordData->touchTime[i]});
+    replay.Load(std::move(touches), GameClock::Now());
+}
+
+void DrumManager::RecordPlayHide() {
+    RecordPlayStop();
+    LoadPreset(GameControl::instance->GetNowPresetKey());
+}

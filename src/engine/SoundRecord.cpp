@@ -1,0 +1,39 @@
+#include "engine/SoundRecord.h"
+
+#include "platform/core/Log.h"
+#include "platform/device/Culture.h"
+
+#include <cmath>
+
+void SoundRecord::OnCreate() {
+    instance = this;
+    SetRecordingTime(0);
+}
+
+void SoundRecord::BtRecord() {
+    Log::Guard([this] { audioRenderer->Rendering() ? StopRecord() : StartRecord(); });
+    recordedSteps = 0;
+    SetRecordingTime(0);
+}
+
+void SoundRecord::StartRecord() {
+    SetIsRecording(true);
+    audioRenderer->SetRendering(true);
+}
+
+void SoundRecord::StopRecord() {
+    SetIsRecording(false);
+    audioRenderer->SetRendering(false);
+    audioRenderer->Save();
+}
+
+void SoundRecord::OnStep() {
+    if (IsRecording())
+        SetRecordingTime(static_cast<double>(++recordedSteps) / std::round(1 / GameClock::stepTime));
+}
+
+void SoundRecord::SetRecordingTime(double xRecordingTime) {
+    const double tenths = std::floor(xRecordingTime * 10);
+    txRecordingTime->SetText(Culture::Fixed(std::floor(tenths / 600), 0, 2) + ':' +
+                             Culture::Fixed(std::fmod(tenths, 600) / 10, 1, 2));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/AudioRenderer.h"
+#include "platform/ui/Label.h"
+
+/// The button that starts and stops a capture of the sound, with the frame and the timer that show
+/// while one runs. Only the button takes touches.
+class SoundRecord : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    LAYOUT_FIELD(AudioRenderer*, audioRenderer)
+    LAYOUT_FIELD(Label*, txRecordingTime)
+    /// Shows and hides the button alone; a capture goes on without it.
+    OBSERVED_FIELD(bool, buttonShown, ButtonShown, false)
+    OBSERVED_FIELD(bool, isRecording, IsRecording, false)
+
+public:
+    static inline QPointer<SoundRecord> instance;
+
+    Q_INVOKABLE void BtRecord();
+    void StartRecord();
+    void StopRecord();
+    void SetRecordingTime(double xRecordingTime);
+
+protected:
+    void OnCreate() override;
+    void OnStep() override;
+
+private:
+    /// Counted in whole steps, because a sum of their lengths would drift.
+    qint64 recordedSteps = 0;
+};

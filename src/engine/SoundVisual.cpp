@@ -1,0 +1,52 @@
+#include "engine/SoundVisual.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float emptyShare = 0.05f;
+constexpr float nearlyEmptyShare = 0.1f;
+constexpr std::array alphaSequence{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9,
+                                   1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2};
+
+void Drain(Picture& bar, float& speed) {
+    const float share = bar.FillAmount() - speed * GameClock::stepTime;
+    if (share <= nearlyEmptyShare)
+        speed = 0;
+    bar.SetFillAmount(speed > 0 ? share : emptyShare);
+}
+
+} // namespace
+
+void SoundVisual::ShowSoundVisual(float xTime) {
+    // A sample that failed to load has no length.
+    const float time = std::max(xTime, GameClock::stepTime);
+    speeds = {1 / time, 1.5f / time};
+    soundVisual1->SetFillAmount(1);
+    soundVisual2->SetFillAmount(1);
+    SetTicking(true);
+}
+
+void SoundVisual::MuteSoundVisual() {
+    for (float& speed : speeds)
+        speed *= 8;
+}
+
+void SoundVisual::OnStep() {
+    Drain(*soundVisual1, speeds[0]);
+    Drain(*soundVisual2, speeds[1]);
+    SetTicking(speeds[0] > 0 || speeds[1] > 0);
+}
+
+void SoundVisual::RecordStart() {
+    SetRecording(true);
+    alphaIndex = 0;
+    Set(0);
+}
+
+void SoundVisual::Set(double xTime) {
+    alphaIndex = (alphaIndex + 1) % alphaSequence.size();
+    background->setOpacity(alphaSequence[alphaIndex]);
+    const int seconds = std::max(0, static_cast<int>(xTime));
+    clock->SetText(QString::asprintf("%02d:%02d", seconds / 60 % 100, seconds % 60));
+}

@@ -1,0 +1,9 @@
+import Pulsara.Engine
+
+// The menu button of the play screen.
+CanvasPlay {
+    CornerKey {
+        objectName: "menuKey"
+        sprite: "settings"
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import Pulsara.Platform
+import Pulsara.Catalogue
+import Pulsara.Engine
+
+// The drum surface: the pieces, and above them what a hit shows.
+DrumManager {
+    component Ring: Node {
+        objectName: "hitRing"
+        active: false
+        // It has faded away by the time it stops growing.
+        opacity: Math.min(1, 1.6 * (1.25 - scale))
+
+        SpritePicture {
+            x: -width / 2
+            y: -height / 2
+            name: "ring"
+        }
+    }
+    component Stick: Node {
+        objectName: "stick"
+        active: false
+
+        SpritePicture {
+            x: -width / 2
+            y: -height / 2
+            name: "stick"
+        }
+    }
+
+    pieceLayer: pieces
+    drumHit: rings
+    drumSticks: sticks
+    soundVisual: visual
+
+    Node {
+        id: pieces
+        anchors.fill: parent
+    }
+    DrumHit {
+        id: rings
+        anchors.fill: parent
+        drumHit1: ring1
+        drumHit2: ring2
+
+        Ring { id: ring1 }
+        Ring { id: ring2 }
+    }
+    DrumSticks {
+        id: sticks
+        anchors.fill: parent
+        drumSticks1: stick1
+        drumSticks2: stick2
+
+        Stick { id: stick1 }
+        Stick { id: stick2 }
+    }
+    SoundVisualLayout {
+        id: visual
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Pulsara.Platform
+import Pulsara.Catalogue
+import Pulsara.Engine
+
+// Any piece of the catalogue on the drum surface. The root is a point, the piece's centre.
+DrumKit {
+    id: piece
+
+    objectName: drumKitId
+    image: picture
+    imgAlt: altMarker
+    imgMute: muteMarker
+
+    PiecePicture {
+        id: picture
+        x: -width / 2
+        y: -height / 2
+        drumKitId: piece.drumKitId
+    }
+    Node {
+        id: altMarker
+        objectName: "altMarker"
+        active: false
+        // A pedal lies on the floor, and its zones neither turn nor grow with the cymbals.
+        z: piece.hasPedal ? -1 : 0
+        scale: piece.hasPedal && piece.scale > 0 ? 1 / piece.scale : 1
+        rotation: -piece.rotation
+
+        SpritePicture {
+            x: -width / 2
+            y: -height / 2
+            name: piece.hasPedal ? "marker_pedal" : "marker_rim"
+        }
+    }
+    Node {
+        id: muteMarker
+        objectName: "muteMarker"
+        active: false
+        rotation: -piece.rotation
+
+        SpritePicture {
+            x: -width / 2
+            y: -height / 2
+            name: "marker_mute"
+        }
+    }
+}
