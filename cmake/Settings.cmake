@@ -27,4 +27,5 @@ set(PULSARA_TWITTER_ACCOUNT "" CACHE STRING "Name of that account, for Twitter's
 
 option(PULSARA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 set(PULSARA_PREBUILT_ASSETS "" CACHE PATH "Use the sounds and pictures of another build folder")
+set(PULSARA_RECORDINGS_DIR /usr/share/hydrogen/data/drumkits CACHE PATH "Where the sample packs are installed")
 set(PULSARA_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)

@@ -2,12 +2,15 @@
 
 namespace {
 
+constexpr float drumMargin = 0.75f;
+constexpr float cymbalMargin = 0.5f;
+
 PieceShape Drum(float radius, float radiusAlt = 0, int sampleCount = 1) {
-    return {radius, radiusAlt, 0, radius * 2.75f, sampleCount};
+    return {radius, radiusAlt, 0, 2 * (radius + drumMargin), sampleCount};
 }
 
 PieceShape Cymbal(float radius, float radiusMute, int sampleCount = 1, float radiusAlt = 0) {
-    return {radius, radiusAlt, radiusMute, radius * 2.5f, sampleCount};
+    return {radius, radiusAlt, radiusMute, 2 * (radius + cymbalMargin), sampleCount};
 }
 
 } // namespace

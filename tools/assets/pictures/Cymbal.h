@@ -1,0 +1,23 @@
+#pragma once
+
+#include "catalogue/DrumSets.h"
+#include "pictures/Model.h"
+
+/// The shape of a cymbal with its felt and wing nut, or of the hi-hat's pair with their clutch.
+class Cymbal {
+public:
+    explicit Cymbal(DrumType type);
+
+    /// Valid while the cymbal is.
+    Model AsModel() const;
+
+    DrumType type;
+    float radius;
+    float bellRadius;
+
+private:
+    Nearest NearestTo(Vec p) const;
+    /// Above the edge, at that distance from the centre.
+    float Height(float r) const;
+    float Outline(Vec p, float r) const;
+};

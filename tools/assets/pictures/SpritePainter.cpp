@@ -1,0 +1,130 @@
+#include "pictures/SpritePainter.h"
+
+#include "common/Tool.h"
+#include "pictures/Distance.h"
+#include "pictures/Lettering.h"
+#include "pictures/Materials.h"
+#include "pictures/Pedal.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor amber(0xff, 0xb3, 0x40);
+const QColor ivory(0xee, 0xf0, 0xf3);
+
+QColor WithAlpha(QColor colour, float alpha) {
+    colour.setAlphaF(alpha);
+    return colour;
+}
+
+QPen Pen(const QColor& colour, double width) {
+    return {colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+Nearest NearestOfStick(Vec p) {
+    const float half = Sprites::stick.size.width() / 2;
+    const float fromTip = p.x + half;
+    const float taper = Clamp01((fromTip - 0.3f) / 2.6f);
+    const float thickness = Mix(0.055f, 0.16f, taper * (2 - taper));
+    const float shaft = Distance::Rod(p, {0.3f - half}, {half - 0.25f}, thickness);
+    const float tip = Distance::Rod(p, {0.12f - half}, {0.25f - half}, 0.07f, 0.1f);
+    return {Distance::Blend(shaft, tip, 0.03f), Part::stick};
+}
+
+QImage Solid(const Sprite& sprite, const Model& model) {
+    return Tracing(model, sprite.size).Paint([](const Spot& spot) {
+        return Materials::OfFitting(spot, Finish().plating);
+    });
+}
+
+/// `draw` works in world units around the centre, with y down.
+QImage Flat(const Sprite& sprite, void (*draw)(QPainter&)) {
+    constexpr double pixelsPerUnit = 160;
+    QImage image((sprite.size * pixelsPerUnit).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(QRectF(image.rect()).center());
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    draw(painter);
+    return image;
+}
+
+void DrawCircle(QPainter& painter, double radius, const QPen& pen, const QBrush& brush = {}) {
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    painter.drawEllipse(QPointF(), radius, radius);
+}
+
+/// An amber glow on both sides of a circle.
+void DrawGlow(QPainter& painter, double radius, double inside, double outside) {
+    const double reach = radius + outside;
+    QRadialGradient glow({}, reach);
+    for (const double step : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+        const QColor colour = WithAlpha(amber, 0.6f * Square(1 - step));
+        glow.setColorAt((radius - step * inside) / reach, colour);
+        glow.setColorAt((radius + step * outside) / reach, colour);
+    }
+    DrawCircle(painter, reach, Qt::NoPen, glow);
+}
+
+void DrawRing(QPainter& painter) {
+    DrawGlow(painter, 0.88, 0.4, 0.11);
+    DrawCircle(painter, 0.88, Pen(QColor(0xff, 0xf2, 0xd8), 0.04));
+}
+
+void DrawSelection(QPainter& painter) {
+    DrawGlow(painter, Sprites::selectionRadius, 0.22, 0.24);
+    DrawCircle(painter, Sprites::selectionRadius, Pen(QColor(0, 0, 0, 110), 0.09));
+    DrawCircle(painter, Sprites::selectionRadius, Pen(amber, 0.055));
+}
+
+void DrawBadge(QPainter& painter) {
+    DrawCircle(painter, 0.37, Pen(WithAlpha(ivory, 0.7f), 0.022), QColor(0x0b, 0x0c, 0x0f, 170));
+}
+
+void DrawMute(QPainter& painter) {
+    constexpr char16_t raisedHand = 0xe925;
+    DrawBadge(painter);
+    painter.fillPath(Lettering::Icon(raisedHand, 0.42).translated(-0.018, -0.005), ivory);
+}
+
+/// A stick laid across a hoop.
+void DrawRim(QPainter& painter) {
+    DrawBadge(painter);
+    DrawCircle(painter, 0.185, Pen(ivory, 0.045));
+    painter.setPen(Pen(QColor(0x2a, 0x2b, 0x2e), 0.11));
+    painter.drawLine(QLineF(-0.19, 0.19, 0, 0));
+    painter.setPen(Pen(amber, 0.052));
+    painter.drawLine(QLineF(-0.205, 0.205, 0.03, -0.03));
+    painter.translate(0.04, -0.04);
+    DrawCircle(painter, 0.042, Qt::NoPen, amber);
+}
+
+void DrawLogo(QPainter& painter) {
+    painter.fillPath(Lettering::Line("PULSARA", 0.24, 0.055).translated(0.3, 0), ivory);
+    painter.translate(-0.96, 0);
+    DrawCircle(painter, 0.245, Pen(amber, 0.04));
+    painter.strokePath(Lettering::Pulse(0.33), Pen(amber, 0.04));
+}
+
+} // namespace
+
+QImage PaintSprite(const Sprite& sprite) {
+    const auto is = [&sprite](const Sprite& other) { return sprite.Path() == other.Path(); };
+    if (is(Sprites::stick))
+        return Solid(sprite, {NearestOfStick, 0.2f, -0.2f, 0, 0.04f, 0.1f});
+    if (is(Sprites::markerPedal))
+        return Solid(sprite, Pedal::HiHatPedal());
+
+    for (const auto& [flat, draw] : {std::pair{Sprites::ring, &DrawRing},
+                                     {Sprites::selection, &DrawSelection},
+                                     {Sprites::markerMute, &DrawMute},
+                                     {Sprites::markerRim, &DrawRim},
+                                     {Sprites::logo, &DrawLogo}}) {
+        if (is(flat))
+            return Flat(sprite, draw);
+    }
+    Tool::Fail("Nothing paints " + sprite.Path());
+}

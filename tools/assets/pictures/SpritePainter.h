@@ -1,0 +1,7 @@
+#pragma once
+
+#include "catalogue/PieceAssets.h"
+
+#include <QImage>
+
+QImage PaintSprite(const Sprite& sprite);

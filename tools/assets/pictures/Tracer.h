@@ -1,0 +1,51 @@
+#pragma once
+
+#include "pictures/Model.h"
+
+#include <QImage>
+
+#include <vector>
+
+/// A spot of a model that the picture shows.
+struct Spot {
+    Vec position;
+    Vec normal;
+    /// Towards the viewer.
+    Vec view;
+    Part part = Part::none;
+    /// What a plated spot mirrors of the model itself.
+    Part mirrored = Part::none;
+    /// How much of the room's light, and how much of the key light, reaches it.
+    float open = 1;
+    float lit = 1;
+};
+
+using Shader = std::function<Colour(const Spot&)>;
+
+/// What a model shows in each pixel. Finding that out is the slow half of a picture and the same in
+/// every finish, so a model is traced once and painted many times.
+class Tracing {
+public:
+    static constexpr float pixelsPerUnit = 128;
+
+    /// `size` is that of the picture, in world units around the model's origin.
+    Tracing(const Model& model, QSizeF size);
+
+    QImage Paint(const Shader& shader) const;
+
+private:
+    struct Sample {
+        Spot spot;
+        int pixel;
+        float weight;
+    };
+
+    void CastShadow(const Model& model);
+
+    int width;
+    int height;
+    std::vector<Sample> samples;
+    /// Of each pixel: the share that the model covers, and the opacity of its shadow.
+    std::vector<float> coverage;
+    std::vector<float> shadow;
+};
