@@ -80,7 +80,8 @@ Nearest Cymbal::NearestTo(Vec p) const {
         return nearest;
     }
     const Vec mount = p - Vec{0, 0, Height(0)};
-    nearest.Add(Part::felt, Cylinder(mount - Vec{0, 0, 0.02f}, type == DrumType::splash ? 0.16f : 0.19f, 0.06f, 0.035f));
+    nearest.Add(Part::felt,
+                Cylinder(mount - Vec{0, 0, 0.02f}, type == DrumType::splash ? 0.16f : 0.19f, 0.06f, 0.035f));
     nearest.Add(Part::plated, Cylinder(mount - Vec{0, 0, 0.085f}, 0.115f, 0.016f, 0.015f));
     if (type == DrumType::hihat)
         AddClutch(nearest, mount);

@@ -87,14 +87,18 @@ Colour Bronze(const Spot& spot, const Cymbal& cymbal, CymbalWork work, Colour al
                          Dents(grain, working.hammerSpacing) * (0.1f * hammered));
 
     const float stains = Noise::Clouds(grain.x * 2.2f, grain.y * 2.2f, working.crust > 0.5f ? 6 : 2);
-    const float crust = Clamp01(working.crust * (0.66f + 0.5f * stains + 0.2f * Noise::Smooth(r * 22, drift)));
+    const float crust =
+        Clamp01(working.crust * (0.66f + 0.5f * stains + 0.2f * Noise::Smooth(r * 22, drift)));
     const Colour tint = Mix(alloy, alloy * Colour{0.2f, 0.18f, 0.2f}, crust) *
                         (1 + 0.13f * fine + 0.05f * grooves + 0.08f * bands + 0.07f * stains);
 
-    const Colour sheen = Sheen(worked.normal, {-outwards.y, outwards.x}, 1.1f - 0.3f * working.polish + crust);
+    const Colour sheen =
+        Sheen(worked.normal, {-outwards.y, outwards.x}, 1.1f - 0.3f * working.polish + crust);
     // What bounces between the grooves is tinted twice, which keeps the shade rich and not grey.
-    const Colour shade = tint * Mix(alloy, Grey(1), 0.45f) * Studio::Diffuse(worked) * (0.3f - 0.13f * working.polish);
-    const Colour mirror = Studio::Metal(worked, tint, 0.3f - 0.18f * working.polish) * (0.08f + 0.1f * working.polish);
+    const Colour shade =
+        tint * Mix(alloy, Grey(1), 0.45f) * Studio::Diffuse(worked) * (0.3f - 0.13f * working.polish);
+    const Colour mirror =
+        Studio::Metal(worked, tint, 0.3f - 0.18f * working.polish) * (0.08f + 0.1f * working.polish);
     const Colour glint = sheen * sheen * (0.04f * (1 - crust) * (1 + fine));
     return (tint * sheen + glint) * (Mix(0.3f, 1.0f, spot.lit) * spot.open) + shade + mirror;
 }

@@ -35,7 +35,8 @@ Build BuildOf(DrumType type) {
 
 /// The square head of a tension rod on its washer.
 float RodHead(Vec p) {
-    return std::min(Cylinder(p, 0.062f, 0.014f, 0.012f), Box(p - Vec{0, 0, 0.04f}, {0.034f, 0.034f, 0.045f}, 0.014f));
+    return std::min(Cylinder(p, 0.062f, 0.014f, 0.012f),
+                    Box(p - Vec{0, 0, 0.04f}, {0.034f, 0.034f, 0.045f}, 0.014f));
 }
 
 } // namespace
@@ -122,7 +123,8 @@ void Drum::AddMetalHoop(Nearest& nearest, float outwards, Vec lug) const {
 }
 
 void Drum::AddClaw(Nearest& nearest, Vec lug) const {
-    const float finger = Rod(lug, {-0.62f * hoopWidth, 0.062f, 0.075f}, {0.02f, 0.045f, 0.06f}, 0.028f, 0.038f);
+    const float finger =
+        Rod(lug, {-0.62f * hoopWidth, 0.062f, 0.075f}, {0.02f, 0.045f, 0.06f}, 0.028f, 0.038f);
     const Vec seat = lug - Vec{rodOffset, 0, -0.02f};
     const float claw = Blend(finger, Cylinder(seat, 0.082f, 0.07f, 0.04f), 0.04f);
     nearest.Add(Part::plated, std::min(claw, RodHead(seat - Vec{0, 0, 0.075f})));
@@ -134,7 +136,8 @@ void Drum::AddLug(Nearest& nearest, Vec lug) const {
     nearest.Add(Part::plated, Rod(lug, {rodOffset, 0, -0.08f}, {rodOffset, 0, middle}, 0.019f));
     if (hardware == Hardware::tube || hardware == Hardware::wooden) {
         const float tube = Rod(lug, {rodOffset, 0, top + 0.03f}, {rodOffset, 0, middle}, 0.036f);
-        const float post = Rod(lug, {-shellInset, 0, top - 0.03f}, {rodOffset, 0, top - 0.03f}, 0.04f, 0.056f);
+        const float post =
+            Rod(lug, {-shellInset, 0, top - 0.03f}, {rodOffset, 0, top - 0.03f}, 0.04f, 0.056f);
         nearest.Add(Part::plated, std::min(tube, post));
         return;
     }

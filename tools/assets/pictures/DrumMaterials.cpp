@@ -25,11 +25,13 @@ public:
         if (drum.type == DrumType::kick)
             colour = WithPatch(colour);
         else if (head != Head::mesh)
-            colour = Mix(colour, isPale ? Colour{0.2f, 0.18f, 0.15f} : Grey(0.3f), Wear() * (isPale ? 1 : 0.3f));
+            colour =
+                Mix(colour, isPale ? Colour{0.2f, 0.18f, 0.15f} : Grey(0.3f), Wear() * (isPale ? 1 : 0.3f));
         colour = Mix(colour, Grey(isPale ? 0.025f : 0.75f), ink * (head == Head::calf ? 0.55f : 0.85f));
 
         // The near side lies further from the key light.
-        const float falloff = 0.96f + 0.17f * Dot(p, Studio::keyDirection) / edge - 0.1f * Square(Square(r / edge));
+        const float falloff =
+            0.96f + 0.17f * Dot(p, Studio::keyDirection) / edge - 0.1f * Square(Square(r / edge));
         return colour * Studio::Diffuse(spot) * falloff + Sheen(isPale || head == Head::mesh);
     }
 
@@ -79,7 +81,8 @@ private:
     Colour Mesh() const {
         const float weave = 0.03f + 0.012f * std::sin(p.x * 170) * std::sin(p.y * 170);
         const Colour light = drum.type == DrumType::snare ? Colour{1, 0.08f, 0.5f} : finish.shell.accent;
-        return Grey(weave) + light * (1.6f * Ring(0.88f, 0.018f) + 0.16f * Ring(0.88f, 0.16f) + 0.5f * Ring(0.3f, 0.008f));
+        return Grey(weave) +
+               light * (1.6f * Ring(0.88f, 0.018f) + 0.16f * Ring(0.88f, 0.16f) + 0.5f * Ring(0.3f, 0.008f));
     }
 
     /// The inside of the drum: the far wall of the shell and, beyond it, the lower head.
@@ -89,7 +92,9 @@ private:
         const float down = (wallY - std::copysign(1.0f, tilt) * p.y) / std::abs(tilt);
         const float side = p.x / edge;
 
-        const float plies = 1 + 0.3f * Noise::Clouds(std::asin(std::clamp(side, -1.0f, 1.0f)) * 2 + grain.x - p.x, down * 20, 3);
+        const float plies =
+            1 +
+            0.3f * Noise::Clouds(std::asin(std::clamp(side, -1.0f, 1.0f)) * 2 + grain.x - p.x, down * 20, 3);
         Colour wall = Colour{0.5f, 0.33f, 0.17f} * (plies * (0.3f + 0.7f * Bump(side - 0.4f, 0.65f)) *
                                                     Mix(1.0f, 0.45f, Clamp01(down / drum.depth)));
         for (const Vec lug : drum.lugDirections) {
@@ -99,14 +104,17 @@ private:
         }
 
         const float lowerR = Length(p.x, p.y + tilt * drum.depth) / edge;
-        const float pool = Ramp(1.15f, 0.35f, Length(p.x - 0.2f * edge, p.y + tilt * drum.depth * 1.2f) / edge);
-        const Colour lower = Colour{0.3f, 0.33f, 0.37f} * ((0.25f + 0.75f * pool) * (1 - 0.5f * Ramp(0.92f, 1, lowerR)));
+        const float pool =
+            Ramp(1.15f, 0.35f, Length(p.x - 0.2f * edge, p.y + tilt * drum.depth * 1.2f) / edge);
+        const Colour lower =
+            Colour{0.3f, 0.33f, 0.37f} * ((0.25f + 0.75f * pool) * (1 - 0.5f * Ramp(0.92f, 1, lowerR)));
         return Mix(wall, lower, Inside((lowerR - 1) * edge)) + Grey(0.03f);
     }
 
     /// The milky band where the two plies of a clear head are bonded.
     Colour WithPly(Colour seen) const {
-        return Mix(seen, Colour{0.5f, 0.53f, 0.57f}, 0.3f * Inside(0.86f * edge - r)) * (1 - 0.85f * Ring(0.86f, 0.009f));
+        return Mix(seen, Colour{0.5f, 0.53f, 0.57f}, 0.3f * Inside(0.86f * edge - r)) *
+               (1 - 0.85f * Ring(0.86f, 0.009f));
     }
 
     Colour WithPatch(Colour colour) const {
@@ -128,7 +136,8 @@ private:
     Colour Sheen(bool isMatt) const {
         // A head is never quite flat, which bends the lights that it mirrors.
         Spot bent = spot;
-        const Vec ripple{Noise::Smooth(grain.x * 1.3f, grain.y * 1.3f), Noise::Smooth(grain.y * 1.3f, grain.x * 1.3f)};
+        const Vec ripple{Noise::Smooth(grain.x * 1.3f, grain.y * 1.3f),
+                         Noise::Smooth(grain.y * 1.3f, grain.x * 1.3f)};
         bent.normal = Unit(spot.normal + Vec{p.x, p.y} * (0.1f * Square(r / edge) / edge) + ripple * 0.008f);
         return isMatt ? Studio::Gloss(bent, 0.5f) * 0.4f : Studio::Gloss(bent, 0.12f) * 0.8f;
     }
@@ -150,13 +159,18 @@ Colour AsMirrored(Head head) {
 
 } // namespace
 
-Colour Materials::OfDrum(const Spot& spot, const Drum& drum, const Print& print, const Finish& finish, float seed) {
+Colour Materials::OfDrum(const Spot& spot, const Drum& drum, const Print& print, const Finish& finish,
+                         float seed) {
     const bool isSnare = drum.type == DrumType::snare;
-    const Head head = isSnare ? finish.snareHead : drum.type == DrumType::kick ? finish.kickHead : finish.tomHead;
+    const Head head = isSnare                       ? finish.snareHead
+                      : drum.type == DrumType::kick ? finish.kickHead
+                                                    : finish.tomHead;
     const ShellFinish& shell = isSnare ? finish.snareShell : finish.shell;
     const Vec p = spot.position;
     // The seam of the pattern lies where the pedal or the head hides it.
-    const auto around = [&] { return std::atan2(p.x, drum.type == DrumType::kick ? p.y : -p.y) * drum.radius + seed; };
+    const auto around = [&] {
+        return std::atan2(p.x, drum.type == DrumType::kick ? p.y : -p.y) * drum.radius + seed;
+    };
 
     switch (spot.part) {
     case Part::head:

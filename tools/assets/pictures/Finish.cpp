@@ -46,11 +46,12 @@ ShellFinish MetalShell(Colour colour) {
 Finish ReadFinish(const TableRow& row) {
     Finish finish;
     finish.shell = ReadShell(row);
-    finish.snareShell = row.Choice<ShellFinish>("snare_shell", {{"shell", finish.shell},
-                                                                {"steel", MetalShell({0.7f, 0.73f, 0.78f})},
-                                                                {"brass", MetalShell({0.85f, 0.55f, 0.14f})},
-                                                                {"copper", MetalShell({0.8f, 0.3f, 0.13f})},
-                                                                {"black", MetalShell({0.13f, 0.125f, 0.13f})}});
+    finish.snareShell =
+        row.Choice<ShellFinish>("snare_shell", {{"shell", finish.shell},
+                                                {"steel", MetalShell({0.7f, 0.73f, 0.78f})},
+                                                {"brass", MetalShell({0.85f, 0.55f, 0.14f})},
+                                                {"copper", MetalShell({0.8f, 0.3f, 0.13f})},
+                                                {"black", MetalShell({0.13f, 0.125f, 0.13f})}});
     finish.hardware = row.Choice<Hardware>("hardware", {{"flanged", Hardware::flanged},
                                                         {"cast", Hardware::cast},
                                                         {"tube", Hardware::tube},

@@ -46,13 +46,15 @@ QPainterPath Lettering::Line(const QString& text, double height, double tracking
 }
 
 QPainterPath Lettering::Arc(const QString& text, double height, double tracking, double radius) {
-    return Set(text, height, tracking,
-               [radius](double offset) { return QTransform().rotateRadians(offset / radius).translate(0, -radius); });
+    return Set(text, height, tracking, [radius](double offset) {
+        return QTransform().rotateRadians(offset / radius).translate(0, -radius);
+    });
 }
 
 QPainterPath Lettering::Icon(char16_t code, double height) {
     QPainterPath path;
-    path.addText(0, 0, Font("Material Icons", "fonts-material-design-icons-iconfont", QFont::Normal), QChar(code));
+    path.addText(0, 0, Font("Material Icons", "fonts-material-design-icons-iconfont", QFont::Normal),
+                 QChar(code));
     const QRectF box = path.boundingRect();
     const double scale = height / box.height();
     return QTransform::fromScale(scale, scale).map(path.translated(-box.center()));

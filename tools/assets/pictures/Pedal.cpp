@@ -58,8 +58,9 @@ void Pedal::AddKickPedal(Nearest& nearest, Vec p) {
 
     nearest.Add(Part::plated, Roller(p - axle, 0.04f, 0.55f, 0.02f));
     nearest.Add(Part::rubber, Roller(p - axle, 0.14f, 0.12f, 0.03f));
-    nearest.Add(Part::footboard, Blend(Roller(side - axle - Vec{0.44f}, 0.115f, 0.07f, 0.04f),
-                                       Rod(side, axle + Vec{0.44f}, {0.52f, -2.1f, 0.32f}, 0.055f, 0.07f), 0.06f));
+    nearest.Add(Part::footboard,
+                Blend(Roller(side - axle - Vec{0.44f}, 0.115f, 0.07f, 0.04f),
+                      Rod(side, axle + Vec{0.44f}, {0.52f, -2.1f, 0.32f}, 0.055f, 0.07f), 0.06f));
     AddChain(nearest, p - Vec{0, -1.24f, 0.56f}, 0.22f);
     AddFootboard(nearest, p - Vec{0, -1.96f, 0.48f}, 0.36f, 0.54f);
 }

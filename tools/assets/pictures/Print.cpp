@@ -87,6 +87,8 @@ float Print::InkAt(Vec position) const {
     const int row = Noise::Floor(y);
     if (column < 0 || row < 0 || column + 1 >= mask.width() || row + 1 >= mask.height())
         return 0;
-    const auto along = [&](const uchar* line) { return Mix<float>(line[column], line[column + 1], x - column); };
+    const auto along = [&](const uchar* line) {
+        return Mix<float>(line[column], line[column + 1], x - column);
+    };
     return Mix(along(mask.constScanLine(row)), along(mask.constScanLine(row + 1)), y - row) / 255;
 }

@@ -46,8 +46,7 @@ Colour Pigment(const ShellFinish& shell, float u, float v, float share) {
     case Pattern::stripes:
         return Stripes(shell, share);
     case Pattern::checks:
-        return Mix(shell.colour, shell.accent,
-                   Ramp(-0.08f, 0.08f, std::sin(u * 20) * std::sin(v * 15)));
+        return Mix(shell.colour, shell.accent, Ramp(-0.08f, 0.08f, std::sin(u * 20) * std::sin(v * 15)));
     case Pattern::tiger: {
         const float band = std::sin(u * 15 + v * 9 + 5 * Noise::Clouds(u * 2.5f, v * 4, 2));
         return Mix(shell.colour, shell.accent, Ramp(0.2f, 0.45f, band));
@@ -62,7 +61,8 @@ Colour Pigment(const ShellFinish& shell, float u, float v, float share) {
 
 } // namespace
 
-Colour Materials::OfShell(const Spot& spot, const ShellFinish& shell, float around, float across, float width) {
+Colour Materials::OfShell(const Spot& spot, const ShellFinish& shell, float around, float across,
+                          float width) {
     const Colour pigment = Pigment(shell, around, across, across / width);
     if (shell.pattern == Pattern::brushed)
         return Studio::Metal(spot, pigment * 0.7f, 0.2f) + pigment * Studio::Diffuse(spot) * 0.25f;

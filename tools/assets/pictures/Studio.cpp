@@ -40,7 +40,8 @@ Colour Studio::Surroundings(Vec direction, float blur) {
     const Vec bearing = Unit({direction.x, direction.y});
     const float height = Ramp(0.9f + soft, 0.72f - soft, std::abs(direction.z + 0.2f));
     for (const Strip& strip : strips)
-        light += strip.light * (height * Disc(Length(bearing - strip.direction), strip.halfWidth, soft + 0.04f));
+        light +=
+            strip.light * (height * Disc(Length(bearing - strip.direction), strip.halfWidth, soft + 0.04f));
     return light;
 }
 
@@ -48,7 +49,8 @@ Colour Studio::Diffuse(const Spot& spot) {
     constexpr Vec fillDirection{-0.36f, -0.88f, 0.31f};
     const float key = Clamp01(Dot(spot.normal, keyDirection)) * spot.lit;
     const float fill = Square(Clamp01(Dot(spot.normal, fillDirection)));
-    return warm * (0.82f * key + 0.95f * fill * spot.open) + cool * ((0.2f + 0.14f * spot.normal.z) * spot.open);
+    return warm * (0.82f * key + 0.95f * fill * spot.open) +
+           cool * ((0.2f + 0.14f * spot.normal.z) * spot.open);
 }
 
 Colour Studio::Gloss(const Spot& spot, float blur) {

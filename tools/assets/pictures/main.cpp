@@ -19,11 +19,13 @@ struct Piece {
 void Save(const QImage& image, const QString& path) {
     // Packing harder takes several times as long and saves little.
     constexpr int quality = 70;
-    Tool::WriteFile(path, [&image](const QString& temporary) { return image.save(temporary, "png", quality); });
+    Tool::WriteFile(path,
+                    [&image](const QString& temporary) { return image.save(temporary, "png", quality); });
 }
 
 template <typename Shape, typename Material>
-void PaintAll(const Shape& shape, Material material, const std::vector<Piece>& pieces, const QString& output) {
+void PaintAll(const Shape& shape, Material material, const std::vector<Piece>& pieces,
+              const QString& output) {
     const float side = PieceShape::Of(shape.type).pictureSide;
     const Tracing tracing(shape.AsModel(), {side, side});
     const Print print(shape);
@@ -59,7 +61,8 @@ std::vector<std::vector<Piece>> GroupByShape(const std::map<QString, Finish>& fi
         for (const DtDrum& drum : set.drums) {
             const PieceAssets assets = PieceAssets::Of(drum.drumKitId);
             seed += 1.37f;
-            byShape[{drum.type, IsCymbal(assets) ? Hardware{} : finish.hardware}].push_back({assets, finish, seed});
+            byShape[{drum.type, IsCymbal(assets) ? Hardware{} : finish.hardware}].push_back(
+                {assets, finish, seed});
         }
     }
 

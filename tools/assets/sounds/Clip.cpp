@@ -81,8 +81,9 @@ void Clip::Tune(double semitones, double maxSeconds) {
     const double playedRate = rate * std::exp2(semitones / 12);
     std::vector<Frame> tuned(std::lround(maxSeconds * outputRate));
     std::size_t made = 0;
-    if (const soxr_error_t error = soxr_oneshot(playedRate, outputRate, 2, frames.data(), frames.size(), nullptr,
-                                                tuned.data(), tuned.size(), &made, nullptr, nullptr, nullptr))
+    if (const soxr_error_t error =
+            soxr_oneshot(playedRate, outputRate, 2, frames.data(), frames.size(), nullptr, tuned.data(),
+                         tuned.size(), &made, nullptr, nullptr, nullptr))
         Tool::Fail(QStringLiteral("Cannot resample: ") + error);
     tuned.resize(made);
     frames = std::move(tuned);
@@ -103,7 +104,8 @@ void Clip::Normalise(double peakDbfs) {
 
 void Clip::Write(const QString& path) const {
     Tool::WriteFile(path, [this](const QString& temporary) {
-        SndfileHandle file(temporary.toStdString(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, outputRate);
+        SndfileHandle file(temporary.toStdString(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2,
+                           outputRate);
         return file.writef(&frames.front().left, std::ssize(frames)) == std::ssize(frames);
     });
 }

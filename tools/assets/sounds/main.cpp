@@ -59,7 +59,8 @@ void MakeSounds(const QStringList& arguments) {
     const QString output = arguments[0] + '/';
     const std::vector<TableRow> sources = TableRow::ReadAll(arguments[2]);
 
-    std::vector<Tool::Job> jobs{[&output] { Clip::MetronomeClick().Write(output + PieceAssets::metronomePath); }};
+    std::vector<Tool::Job> jobs{
+        [&output] { Clip::MetronomeClick().Write(output + PieceAssets::metronomePath); }};
     for (const auto& [sample, recipe] : ReadRecipes(arguments[1])) {
         jobs.emplace_back(
             std::bind_front(Render, recipe, FindRecording(recipe, sources, arguments[3]), output + sample));
