@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Json.h"
+#include "state/StateFiles.h"
 #include "state/StaticData.h"
 
 #include <algorithm>
@@ -25,6 +26,10 @@ PresetPtr ToPreset(const JsonOnlinePresetV2& entry) {
 
 } // namespace
 
+GameControl::GameControl(QQuickItem* parent) : Component(parent), files(std::make_unique<StateFiles>()) {}
+
+GameControl::~GameControl() = default;
+
 void GameControl::OnCreate() {
     SetTicking(false);
     if (instance)
@@ -40,10 +45,15 @@ void GameControl::OnCreate() {
 }
 
 void GameControl::LoadPlayerData() {
-    CreateFreshPlayerData();
+    if (auto stored = files->LoadPlayerData())
+        playerData = std::move(*stored);
+    else
+        CreateFreshPlayerData();
 }
 
-void GameControl::LoadRecordData() {}
+void GameControl::LoadRecordData() {
+    recordData = files->LoadRecordData().value_or(DrumRecordV2());
+}
 
 void GameControl::CreateFreshPlayerData() {
     playerData = {};
@@ -61,9 +71,12 @@ void GameControl::SaveData() {
 
 void GameControl::SavePlayerData() {
     playerData.time = StaticData::GetTime();
+    files->Save(playerData);
 }
 
-void GameControl::SaveRecordData() {}
+void GameControl::SaveRecordData() {
+    files->Save(recordData);
+}
 
 bool GameControl::IsShowPanelRate() {
     constexpr int fewestReturns = 7;

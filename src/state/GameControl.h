@@ -8,6 +8,7 @@
 #include <functional>
 
 class PulsaraSocialMedia;
+class StateFiles;
 
 /// All that the app remembers: the settings (PlayerSettings.h), the presets and the recordings. It
 /// loads them at its creation, so others may use it from their first frame on.
@@ -28,6 +29,9 @@ public:
     JsonOnlineRecordingListV2 onlineRecording;
     /// The client of the web service.
     std::shared_ptr<PulsaraSocialMedia> socialMedia;
+
+    explicit GameControl(QQuickItem* parent = nullptr);
+    ~GameControl() override;
 
     /// A save that fails leaves the old file whole and logs an error; it does not throw.
     void SaveData();
@@ -87,6 +91,7 @@ private:
     void CreateFreshPlayerData();
     QString FreePresetKey() const;
 
+    std::unique_ptr<StateFiles> files;
     /// The game clock when the user last left the rate prompt in this run.
     double rate_panel_show = -999;
 };

@@ -8,8 +8,8 @@
 ///         visit("plays", self.plays);
 ///     }
 ///
-/// A member is an int, bool, float or QString (null and empty stay distinct), another record, a
-/// std::shared_ptr to one, or a std::vector of those.
+/// A member is an int, bool, float or QString (null and empty stay distinct), a std::shared_ptr to
+/// another record, or a std::vector of those. Each format adds a few kinds of its own.
 template <typename T>
 concept Record = requires(T& record) {
     T::Members(record, [](const char*, auto&) {});

@@ -1,0 +1,25 @@
+#include "state/StateFiles.h"
+
+#include "state/FirstGeneration.h"
+
+std::optional<PlayerDataV2> StateFiles::LoadPlayerData() {
+    if (auto stored = playerFile.Load<PlayerDataV2>()) {
+        stored->layout = {};
+        return stored;
+    }
+    return StoredFile("playerInfo.dat").Load<PlayerData>(std::mem_fn(&PlayerData::ToV2));
+}
+
+std::optional<DrumRecordV2> StateFiles::LoadRecordData() {
+    if (auto stored = recordFile.Load<DrumRecordV2>())
+        return stored;
+    return StoredFile("recordInfo.dat").Load<DrumRecord>(std::mem_fn(&DrumRecord::ToV2));
+}
+
+void StateFiles::Save(const PlayerDataV2& playerData) const {
+    playerFile.Save(playerData);
+}
+
+void StateFiles::Save(const DrumRecordV2& recordData) const {
+    recordFile.Save(recordData);
+}
