@@ -3,6 +3,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Files.h"
+#include "state/GameControl.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -72,6 +73,8 @@ Rig::~Rig() {
 void Rig::Launch(QSize windowSize) {
     Quit();
     app.emplace(Platform::Options{windowSize, SoundPool::Output::manual, httpLimits}, [this] { BeginRun(); });
+    if (skipTutorial)
+        GameControl::instance->SetIsTutorialShowOnStart(false);
     Settle();
 }
 

@@ -119,6 +119,8 @@ public:
     QDateTime wallClock{{2025, 3, 14}, {9, 30}, Qt::UTC};
     /// How templates complete from the next launch on.
     Templates::Schedule schedule;
+    /// A launch switches the start-up tutorial off, and so begins on the play screen.
+    bool skipTutorial = true;
     /// When web requests fail from the next launch on.
     HttpLimits httpLimits;
 

@@ -29,6 +29,13 @@ Node {
     CanvasPlayLayout {
         id: playScreen
     }
+    CanvasPanelLayout {
+        id: panelScreen
+    }
+    CanvasManager {
+        canvasPlay: playScreen
+        canvasPanel: panelScreen
+    }
 
     // Above every screen, wherever it stands in this list.
     SoundRecordLayout {

@@ -61,7 +61,8 @@ SoundRecord {
         objectName: "btCapture"
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.margins: Theme.margin
+        // In line with the header of the main menu.
+        anchors.margins: Theme.sheetMargin + Theme.sheetPadding
         visible: record.buttonShown
         radius: height / 2
         look: record.isRecording ? UiButton.Danger : UiButton.Plain
