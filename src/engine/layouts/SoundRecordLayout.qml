@@ -29,9 +29,10 @@ SoundRecord {
     Rectangle {
         anchors.right: button.visible ? button.left : parent.right
         anchors.rightMargin: button.visible ? Theme.gap : Theme.margin
-        anchors.verticalCenter: button.verticalCenter
+        // Without the button it moves up, clear of the header of whatever panel is open.
+        y: button.visible ? button.y + (button.height - height) / 2 : frame.line
         width: 280
-        height: 84
+        height: button.visible ? 84 : button.y - frame.line
         radius: height / 2
         color: Theme.glass
         border.color: Theme.danger

@@ -38,7 +38,7 @@ ConfirmPanel {
                 x: Theme.dialogPadding
                 y: Theme.dialogPadding
                 width: parent.width - 2 * x
-                spacing: Theme.sheetPadding
+                spacing: Theme.gap
 
                 IconBadge {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -50,6 +50,7 @@ ConfirmPanel {
                     id: title
                     objectName: "dialogTitle"
                     width: parent.width
+                    height: Theme.titleHeight
                     size: Theme.titleSize
                     bold: true
                     alignment: Text.AlignHCenter
@@ -74,7 +75,7 @@ ConfirmPanel {
                     spacing: Theme.gap
                 }
                 Row {
-                    topPadding: Theme.gap
+                    topPadding: Theme.sheetMargin
                     spacing: Theme.gap
 
                     UiButton {

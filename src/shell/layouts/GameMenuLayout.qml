@@ -134,7 +134,7 @@ PanelGameMenu {
                 objectName: "menuExit"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                width: Math.min(tiles.tileWidth, 0.14 * menu.width + (menu.width - 1920) / 3 + 60)
+                width: tiles.tileWidth
                 height: metronome.height
                 radius: Theme.tileRadius
                 sprite: "power_settings_new"

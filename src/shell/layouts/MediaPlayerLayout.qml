@@ -7,8 +7,9 @@ MediaPlayerView {
     id: view
 
     readonly property bool running: play.sprite === "pause"
-    readonly property real stepperWidth: (row.width - sign.width - play.width - volume.width
-                                          - 4 * row.spacing) / 2
+    // What the two steppers and the three gaps share.
+    readonly property real room: row.width - start.width - volume.width
+    readonly property real stepperWidth: Math.min(0.46 * room, 320 + 0.14 * room)
 
     height: Theme.largeTouchTarget + 2 * Theme.gap
     active: false
@@ -34,20 +35,25 @@ MediaPlayerView {
         anchors.fill: parent
         anchors.margins: Theme.gap
         anchors.leftMargin: 1.5 * Theme.gap
-        spacing: Theme.gap
+        spacing: (view.room - 2 * view.stepperWidth) / 3
 
-        MetronomeSign {
-            id: sign
-            anchors.verticalCenter: parent.verticalCenter
-            color: view.running ? Theme.accent : Theme.textMuted
-        }
-        UiButton {
-            id: play
-            objectName: "metronomePlay"
-            width: height
+        Row {
+            id: start
             height: parent.height
-            look: view.running ? UiButton.Accent : UiButton.Plain
-            onClicked: view.BtPlayMetronomeAction()
+            spacing: Theme.gap
+
+            MetronomeSign {
+                anchors.verticalCenter: parent.verticalCenter
+                color: view.running ? Theme.accent : Theme.textMuted
+            }
+            UiButton {
+                id: play
+                objectName: "metronomePlay"
+                width: height
+                height: parent.height
+                look: view.running ? UiButton.Accent : UiButton.Plain
+                onClicked: view.BtPlayMetronomeAction()
+            }
         }
         MetronomeStepper {
             id: tempo

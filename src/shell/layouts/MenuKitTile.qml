@@ -2,7 +2,7 @@ import QtQuick
 import Pulsara.Platform
 import Pulsara.Catalogue
 
-// The main menu's largest button, which leads to the editor: a small kit with one drum selected.
+// The main menu's largest button, which leads to the editor: a small kit with one drum about to be moved.
 UiButton {
     id: tile
 
@@ -13,11 +13,11 @@ UiButton {
     Item {
         id: kit
 
-        // Canvas units in a world unit; the kit is 9 by 9.6 of them.
-        readonly property real unit: Math.min((tile.width - Theme.margin) / 9, (band.y - Theme.margin) / 9.6)
+        // Canvas units in a world unit; with its margin the kit is 10 by 10.8 of them.
+        readonly property real unit: Math.min(tile.width / 10, band.y / 10.8)
 
         x: tile.width / 2
-        y: band.y / 2
+        y: band.y / 2 + Theme.gap / 2
 
         Repeater {
             model: [
@@ -41,15 +41,13 @@ UiButton {
                 mipmap: false
             }
         }
-        Rectangle {
+        IconBadge {
             x: -2.2 * kit.unit - width / 2
             y: 1.7 * kit.unit - height / 2
-            width: 4 * kit.unit
-            height: width
-            radius: width / 2
-            color: "transparent"
-            border.color: Theme.accent
-            border.width: 3 * Theme.outlineWidth
+            width: 1.5 * kit.unit
+            color: Theme.accent
+            tone: Theme.textOnAccent
+            sprite: "open_with"
         }
     }
     Item {
@@ -57,8 +55,9 @@ UiButton {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.sheetPadding
-        height: Theme.largeTouchTarget
+        anchors.margins: Theme.gap
+        anchors.bottomMargin: Theme.sheetPadding
+        height: Theme.titleHeight
 
         UiLabel {
             id: captionLabel

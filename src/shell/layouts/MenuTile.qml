@@ -7,7 +7,6 @@ UiButton {
     id: tile
 
     property alias badge: iconBadge.sprite
-    property alias tone: iconBadge.tone
     readonly property alias caption: captionLabel
 
     radius: Theme.tileRadius
@@ -15,14 +14,16 @@ UiButton {
     IconBadge {
         id: iconBadge
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 0.18 * tile.height
-        width: 168
+        y: 0.15 * tile.height
+        width: 176
+        color: Theme.panel
     }
     UiLabel {
         id: captionLabel
         anchors.fill: parent
         anchors.margins: Theme.gap
-        anchors.topMargin: iconBadge.y + iconBadge.height + Theme.gap / 2
+        anchors.topMargin: iconBadge.y + iconBadge.height
+        anchors.bottomMargin: Theme.gap / 2
         size: Theme.buttonSize
         lines: 2
         alignment: Text.AlignHCenter

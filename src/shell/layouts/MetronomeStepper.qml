@@ -23,23 +23,23 @@ Rectangle {
         sprite: "remove"
         onClicked: stepper.down()
     }
-    Row {
-        anchors.centerIn: parent
-
-        UiIcon {
-            id: icon
-            anchors.verticalCenter: parent.verticalCenter
-            size: Theme.headingSize
-            color: Theme.textMuted
-        }
-        UiLabel {
-            id: number
-            objectName: stepper.objectName + "Value"
-            width: Math.min(150, plus.x - minus.width - icon.width - Theme.gap)
-            size: Theme.titleSize
-            bold: true
-            alignment: Text.AlignHCenter
-        }
+    UiIcon {
+        id: icon
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.gap / 2
+        size: Theme.captionSize
+        color: Theme.textMuted
+    }
+    UiLabel {
+        id: number
+        objectName: stepper.objectName + "Value"
+        anchors.left: minus.right
+        anchors.right: plus.left
+        anchors.bottom: parent.bottom
+        height: 88
+        size: Theme.titleSize
+        bold: true
+        alignment: Text.AlignHCenter
     }
     UiButton {
         id: plus

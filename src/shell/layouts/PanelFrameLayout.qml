@@ -56,7 +56,8 @@ Node {
                     anchors.left: backSlot.right
                     anchors.right: actionRow.left
                     anchors.margins: Theme.sheetPadding
-                    height: parent.height
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: Theme.titleHeight
                     size: Theme.titleSize
                     bold: true
                     // Beside the back button in either direction.

@@ -48,6 +48,8 @@ QtObject {
     readonly property string flagFamily: "Noto Color Emoji"
     readonly property string iconFamily: "Material Icons"
     readonly property int titleSize: 64
+    // Room for one line of a title in Arabic letters, the tallest.
+    readonly property real titleHeight: 136
     readonly property int headingSize: 52
     readonly property int buttonSize: 46
     readonly property int bodySize: 42

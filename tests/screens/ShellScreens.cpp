@@ -1,0 +1,24 @@
+#include "shell/CanvasManager.h"
+#include "support/Screens.h"
+
+namespace {
+
+CanvasPanel& Host() {
+    return *CanvasManager::instance->canvasPanel;
+}
+
+std::shared_ptr<void> SetSocialPages(Rig&) {
+    BuildSettings& build = BuildSettings::Current();
+    build.facebook = build.instagram = build.twitter = {"pulsara", "https://example.org"};
+    return nullptr;
+}
+
+const Screens::Registration screens{
+    {"menu", [](Rig&) { Host().ShowGameMenu(); }},
+    {.name = "settings", .open = [](Rig&) { Host().ShowGameSettings(); }, .beforeLaunch = SetSocialPages},
+    {"rate", [](Rig&) { Host().ShowPanelRate(); }},
+    {"drum_delete", [](Rig&) { Host().ShowDrumKitDelete(0); }},
+    {"drum_reset", [](Rig&) { Host().ShowDrumKitReset(0); }},
+};
+
+} // namespace
