@@ -87,10 +87,11 @@ void CanvasPanel::Complete(const Opening& opening) {
         Log::Error(QStringLiteral("The layout %1 is not a panel").arg(PanelRow::Of(state).templateName));
 
     const bool shown = panel && Log::Guard([&] {
-        panel->SetClosePaths([this, state] { Close(state, false); }, [this, state] { Close(state, true); });
-        panel->SetActive(true);
-        panel->Open(opening.arguments);
-    });
+                           panel->SetClosePaths([this, state] { Close(state, false); },
+                                                [this, state] { Close(state, true); });
+                           panel->SetActive(true);
+                           panel->Open(opening.arguments);
+                       });
     // Not by ShowPlay, which could ask for the very prompt that has just failed.
     if (!shown)
         CanvasManager::instance->ShowPlayClean();

@@ -65,7 +65,8 @@ LanguageEditor {
                 spacing: Theme.gap / 2
 
                 Repeater {
-                    model: picker.languages
+                    // Twenty entries in seven fonts would hold up the opening of the settings.
+                    model: list.active ? picker.languages : []
 
                     UiButton {
                         id: entry
