@@ -7,7 +7,8 @@ using namespace Distance;
 
 namespace {
 
-constexpr float halfThickness = 0.014f;
+constexpr float halfThickness = 0.018f;
+constexpr float chinaTrough = 0.74f;
 
 float BellRadius(DrumType type, float radius) {
     // The ride's bell has a sound of its own, and shows where.
@@ -36,20 +37,24 @@ Cymbal::Cymbal(DrumType type)
     : type(type), radius(PieceShape::Of(type).radius), bellRadius(BellRadius(type, radius)) {}
 
 Model Cymbal::AsModel() const {
-    return {[this](Vec p) { return NearestTo(p); }, Height(0) + 0.62f, -0.4f, 0.16f, 0.17f, 0.3f};
+    return {[this](Vec p) { return NearestTo(p); }, Height(0) + 0.62f, -0.4f, 0.12f, 0.17f, 0.3f};
 }
 
 float Cymbal::Height(float r) const {
-    const float t = r / radius;
-    const float bow = 0.1f * radius * (1 - t * t);
+
     if (type == DrumType::china) {
-        const float flange = 0.32f * (r - 0.72f * radius) - 0.09f * radius;
-        const float body = -Blend(0.1f * radius - bow * 1.5f + 0.05f * radius * (t + 0.3f), -flange, 0.03f);
-        const float cone = -Blend(-1.1f * (bellRadius - r), 0, 0.05f);
-        return body + Blend(cone, 0.16f - 0.03f * Square(r / bellRadius), 0.06f);
+        // The bow falls into a trough, and the edge turns up from there. The bell is a cut-off cone.
+        const float trough = chinaTrough * radius;
+        const float body =
+            -Blend(0.36f * (r - trough), 0.5f * (trough - r), 0.03f) - 0.5f * (radius - trough);
+        const float cone = -Blend(1.3f * (r - bellRadius), 0, 0.04f);
+        return body + Blend(cone, 0.1f + 0.2f * r, 0.05f);
     }
-    const float dome = 0.3f * bellRadius * (1 - Square(r / bellRadius));
-    return bow - Blend(-dome, 0, 0.035f);
+    const float bow = 0.09f * radius * (1 - Square(r / radius));
+    const float share = Square(r / bellRadius);
+    const float dome =
+        std::min(0.42f * bellRadius, 0.34f) * (1 - 0.7f * share - 0.3f * Square(std::min(share, 2.0f)));
+    return bow - Blend(-dome, 0, 0.03f);
 }
 
 float Cymbal::Outline(Vec p, float r) const {
@@ -64,13 +69,13 @@ float Cymbal::Outline(Vec p, float r) const {
 Nearest Cymbal::NearestTo(Vec p) const {
     const float r = Length(p.x, p.y);
     // Heights are measured straight up, which overestimates the distance to a slope.
-    const float slack = type == DrumType::china ? 0.7f : 0.85f;
+    constexpr float slack = 0.65f;
     Nearest nearest;
     nearest.Add(Part::cymbal, slack * Plate(Outline(p, r), p.z - Height(r), halfThickness, halfThickness));
 
     if (type == DrumType::hihat) {
         // The lower cymbal meets the upper one on the closed side and gapes on the open side.
-        const Vec lower = p - Vec{0.075f, -0.045f, -0.16f - 0.075f * p.x};
+        const Vec lower = p - lowerOffset + Vec{0, 0, 0.075f * p.x};
         nearest.Add(Part::lowerCymbal,
                     Plate(Length(lower.x, lower.y) - radius + 0.02f, lower.z, halfThickness, halfThickness));
     }

@@ -11,6 +11,9 @@ public:
     /// Valid while the cymbal is.
     Model AsModel() const;
 
+    /// Of the hi-hat's lower cymbal from its upper one.
+    static constexpr Vec lowerOffset{0.11f, -0.03f, -0.16f};
+
     DrumType type;
     float radius;
     float bellRadius;

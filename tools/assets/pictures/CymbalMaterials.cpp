@@ -29,7 +29,7 @@ Working WorkingAt(CymbalWork work, float share, bool onBell) {
     case CymbalWork::raw:
         return share > 0.88f ? Working{1, 0.5f, 0.15f, 0.2f, 0.2f} : raw;
     case CymbalWork::brilliant:
-        return {0.5f, 0.25f, 0.2f, 0, 1};
+        return {0.6f, 0.16f, 0.2f, 0, 1};
     case CymbalWork::painted:
         break;
     }
@@ -44,11 +44,12 @@ struct Wedge {
     Colour light;
 };
 
-constexpr std::array<Wedge, 4> wedges{{
-    {{-0.23f, 0.3f, 0.926f}, 0.085f, {1.3f, 1.27f, 1.2f}},
-    {{-0.23f, 0.3f, 0.926f}, 0.23f, {0.55f, 0.5f, 0.42f}},
-    {{-0.37f, -0.17f, 0.913f}, 0.06f, {0.5f, 0.55f, 0.62f}},
-    {{0.08f, -0.45f, 0.889f}, 0.04f, {0.16f, 0.16f, 0.17f}},
+constexpr std::array<Wedge, 5> wedges{{
+    {{-0.23f, 0.3f, 0.926f}, 0.075f, {2.3f, 2.3f, 2.3f}},
+    {{-0.23f, 0.3f, 0.926f}, 0.21f, {0.85f, 0.8f, 0.68f}},
+    {{-0.37f, -0.17f, 0.913f}, 0.05f, {0.7f, 0.8f, 0.98f}},
+    {{-0.37f, -0.17f, 0.913f}, 0.13f, {0.22f, 0.21f, 0.2f}},
+    {{0.08f, -0.45f, 0.889f}, 0.035f, {0.2f, 0.2f, 0.22f}},
 }};
 
 Colour Sheen(Vec normal, Vec alongGroove, float spread) {
@@ -57,7 +58,7 @@ Colour Sheen(Vec normal, Vec alongGroove, float spread) {
     Colour light;
     for (const Wedge& wedge : wedges)
         light += wedge.light * (Bump(Dot(wedge.halfway, along), wedge.width * spread) *
-                                Bump(Dot(wedge.halfway, across), 0.66f));
+                                Bump(Dot(wedge.halfway, across), 0.64f));
     return light;
 }
 
@@ -83,30 +84,37 @@ Colour Bronze(const Spot& spot, const Cymbal& cymbal, CymbalWork work, Colour al
     const float hammered = working.hammering * Ramp(0.9f, 1.2f, r / cymbal.bellRadius);
 
     Spot worked = spot;
-    worked.normal = Unit(spot.normal + outwards * (0.05f * grooves + 0.04f * fine) +
-                         Dents(grain, working.hammerSpacing) * (0.1f * hammered));
+    worked.normal = Unit(spot.normal + outwards * (0.06f * grooves + 0.05f * fine) +
+                         Dents(grain, working.hammerSpacing) * (0.085f * hammered));
 
     const float stains = Noise::Clouds(grain.x * 2.2f, grain.y * 2.2f, working.crust > 0.5f ? 6 : 2);
     const float crust =
         Clamp01(working.crust * (0.66f + 0.5f * stains + 0.2f * Noise::Smooth(r * 22, drift)));
     const Colour tint = Mix(alloy, alloy * Colour{0.2f, 0.18f, 0.2f}, crust) *
-                        (1 + 0.13f * fine + 0.05f * grooves + 0.08f * bands + 0.07f * stains);
+                        (1 + 0.2f * fine + 0.09f * grooves + 0.13f * bands + 0.08f * stains);
 
     const Colour sheen =
         Sheen(worked.normal, {-outwards.y, outwards.x}, 1.1f - 0.3f * working.polish + crust);
     // What bounces between the grooves is tinted twice, which keeps the shade rich and not grey.
+    const float facing = Square(Clamp01(0.18f + Dot(worked.normal, Studio::keyDirection)));
     const Colour shade =
-        tint * Mix(alloy, Grey(1), 0.45f) * Studio::Diffuse(worked) * (0.3f - 0.13f * working.polish);
+        tint * Mix(alloy, Grey(1), 0.55f) * ((0.04f + facing) * (0.27f - 0.12f * working.polish));
     const Colour mirror =
-        Studio::Metal(worked, tint, 0.3f - 0.18f * working.polish) * (0.08f + 0.1f * working.polish);
-    const Colour glint = sheen * sheen * (0.04f * (1 - crust) * (1 + fine));
-    return (tint * sheen + glint) * (Mix(0.3f, 1.0f, spot.lit) * spot.open) + shade + mirror;
+        Studio::Metal(worked, tint, 0.3f - 0.2f * working.polish) * (0.1f + 0.12f * working.polish);
+    const Colour glint = sheen * sheen * (0.014f * (1 - crust) * (1 + fine));
+
+    // Tarnish gathers at the foot of the bell, and handling keeps the edge bright.
+    const float wear = 1 - 0.5f * Bump(r - cymbal.bellRadius - 0.01f, 0.022f) -
+                       0.22f * Bump(r - cymbal.bellRadius - 0.04f, 0.11f) -
+                       0.25f * Bump(cymbal.radius - r - 0.05f, 0.05f) +
+                       0.9f * Bump(cymbal.radius - r - 0.014f, 0.012f);
+    return ((tint * sheen + glint + shade) * Mix(0.4f, 1.0f, spot.lit) + mirror) * (wear * spot.open);
 }
 
 /// The hi-hat's closed half is the darker one, and a line runs between the two.
 float HiHatShade(Vec p) {
     const float closed = Ramp(0.008f, -0.008f, p.x);
-    return (1 - 0.42f * closed) * (1 - 0.8f * Bump(p.x, 0.011f)) * (1 + 0.5f * Bump(p.x - 0.02f, 0.008f));
+    return (1.12f - 0.56f * closed) * (1 - 0.8f * Bump(p.x, 0.011f)) * (1 + 0.5f * Bump(p.x - 0.02f, 0.008f));
 }
 
 } // namespace
@@ -114,11 +122,12 @@ float HiHatShade(Vec p) {
 Colour Materials::OfCymbal(const Spot& spot, const Cymbal& cymbal, const Print& print, const Finish& finish,
                            float seed) {
     // No two cymbals come out of the oven quite alike, and a china is redder than the rest.
-    const float heat = cymbal.type == DrumType::china ? 1.6f : Noise::Smooth(seed, 0);
+    const float heat = cymbal.type == DrumType::china ? 1.2f : 0.3f + 0.7f * Noise::Smooth(seed, 0);
     const Colour alloy = finish.alloy * Colour{1, 1 - 0.11f * heat, 1 - 0.16f * heat};
     if (spot.part == Part::lowerCymbal) {
-        const float gap = Length(spot.position.x - 0.075f, spot.position.y + 0.045f) / cymbal.radius;
-        return alloy * Mix(0.015f, 0.75f, Ramp(0.945f, 0.985f, gap));
+        const Vec p = spot.position - Cymbal::lowerOffset;
+        const float lip = Ramp(-0.085f, -0.035f, Length(p.x, p.y) - cymbal.radius);
+        return alloy * (0.01f + lip * (0.3f + 0.8f * Bump(p.y + 0.4f, 0.7f)));
     }
     if (spot.part != Part::cymbal)
         return OfFitting(spot, Finish().plating, alloy * 0.6f);
@@ -126,6 +135,6 @@ Colour Materials::OfCymbal(const Spot& spot, const Cymbal& cymbal, const Print& 
     Colour colour = Bronze(spot, cymbal, finish.cymbalWork, alloy, seed);
     if (cymbal.type == DrumType::hihat)
         colour = colour * HiHatShade(spot.position);
-    const Colour ink = finish.cymbalWork == CymbalWork::painted ? Grey(0.7f) : Grey(0.008f) + colour * 0.03f;
-    return Mix(colour, ink, 0.95f * print.InkAt(spot.position));
+    const Colour ink = finish.cymbalWork == CymbalWork::painted ? Grey(0.7f) : Grey(0.004f) + colour * 0.025f;
+    return Mix(colour, ink, print.InkAt(spot.position));
 }

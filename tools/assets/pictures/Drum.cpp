@@ -92,7 +92,8 @@ Nearest Drum::NearestTo(Vec p) const {
         const float section = Rectangle(outwards + hoopWidth / 2, lug.z + 0.02f, hoopWidth / 2, 0.1f, 0.045f);
         nearest.Add(Part::woodenHoop, std::max(section, -depth - 0.04f - p.z));
     } else {
-        AddMetalHoop(nearest, outwards, {lug.x, lug.y, isUpper ? lug.z : lug.z - 0.05f});
+        // The lower ears are tucked in, or they would crowd the little that shows of the shell.
+        AddMetalHoop(nearest, outwards, isUpper ? lug : lug + Vec{0.055f, 0.02f, -0.05f});
     }
 
     if (hardware == Hardware::rope) {

@@ -27,12 +27,16 @@ public:
         else if (head != Head::mesh)
             colour =
                 Mix(colour, isPale ? Colour{0.2f, 0.18f, 0.15f} : Grey(0.3f), Wear() * (isPale ? 1 : 0.3f));
-        colour = Mix(colour, Grey(isPale ? 0.025f : 0.75f), ink * (head == Head::calf ? 0.55f : 0.85f));
+        colour = Mix(colour, Grey(isPale ? 0.025f : 0.75f),
+                     ink * (head == Head::calf ? 0.65f
+                            : isPale           ? 0.92f
+                                               : 0.6f));
 
-        // The near side lies further from the key light.
+        // The near side lies further from the key light, and the kick stands in the shade of the kit.
         const float falloff =
-            0.96f + 0.17f * Dot(p, Studio::keyDirection) / edge - 0.1f * Square(Square(r / edge));
-        return colour * Studio::Diffuse(spot) * falloff + Sheen(isPale || head == Head::mesh);
+            0.98f + 0.3f * Dot(p, Studio::keyDirection) / edge - 0.24f * Square(Square(r / edge));
+        const float shade = drum.type == DrumType::kick ? 0.8f - 0.18f * p.y / edge : 1;
+        return colour * Studio::Diffuse(spot) * (falloff * shade) + Sheen(isPale || head == Head::mesh);
     }
 
 private:
@@ -48,10 +52,11 @@ private:
             return Mix(WithPly(Interior()), Grey(0.008f), Inside(r - 0.36f * edge));
         case Head::tinted: {
             const Colour dye = finish.shell.colour;
-            return WithPly(Interior() + Grey(0.1f)) * (dye * 1.9f + Grey(0.04f));
+            return WithPly(Interior() + Grey(0.03f)) *
+                   (dye * (1.5f / std::max({dye.x, 1.5f * dye.y, dye.z})) + Grey(0.02f));
         }
         case Head::black:
-            return Colour{0.014f, 0.015f, 0.019f} + Grey(0.05f * Ring(0.86f, 0.009f));
+            return Colour{0.007f, 0.008f, 0.011f} + Grey(0.05f * Ring(0.86f, 0.009f));
         case Head::mesh:
             return Mesh();
         }
@@ -66,7 +71,7 @@ private:
                            0.025f * Noise::Clouds(grain.x * 2, grain.y * 2, 2);
         const float underlay = isSnare ? 0.13f * Inside(r - 0.36f * edge) + 0.12f * Ring(0.36f, 0.008f) : 0;
         const float band = 0.08f * Inside(0.87f * edge - r) + 0.16f * Ring(0.87f, 0.007f);
-        const Colour white = isSnare ? Colour{0.93f, 0.91f, 0.85f} : Colour{0.72f, 0.73f, 0.73f};
+        const Colour white = isSnare ? Colour{1, 0.965f, 0.9f} : Colour{0.74f, 0.74f, 0.72f};
         return white * (coat - underlay - band);
     }
 
@@ -75,7 +80,7 @@ private:
         const float veins = Bump(Noise::Clouds(grain.x * 2.6f + 9, grain.y * 3.4f, 4), 0.05f);
         const float age = 0.26f + 0.36f * mottle + 0.06f * veins + 0.5f * Ramp(0.78f, 1.02f, r / edge) -
                           (drum.type == DrumType::snare ? 0.17f : 0);
-        return Mix(Colour{0.83f, 0.71f, 0.5f}, Colour{0.46f, 0.27f, 0.1f}, age);
+        return Mix(Colour{0.92f, 0.75f, 0.5f}, Colour{0.5f, 0.25f, 0.08f}, age);
     }
 
     Colour Mesh() const {
@@ -95,8 +100,8 @@ private:
         const float plies =
             1 +
             0.3f * Noise::Clouds(std::asin(std::clamp(side, -1.0f, 1.0f)) * 2 + grain.x - p.x, down * 20, 3);
-        Colour wall = Colour{0.5f, 0.33f, 0.17f} * (plies * (0.3f + 0.7f * Bump(side - 0.4f, 0.65f)) *
-                                                    Mix(1.0f, 0.45f, Clamp01(down / drum.depth)));
+        Colour wall = Colour{0.56f, 0.31f, 0.12f} * (plies * (0.3f + 0.7f * Bump(side - 0.4f, 0.65f)) *
+                                                     Mix(1.0f, 0.45f, Clamp01(down / drum.depth)));
         for (const Vec lug : drum.lugDirections) {
             const float screw = Length(std::abs(p.x) - lug.x * edge, (down - drum.depth / 2) * tilt) - 0.03f;
             if (lug.y * tilt > 0.1f)
@@ -104,16 +109,18 @@ private:
         }
 
         const float lowerR = Length(p.x, p.y + tilt * drum.depth) / edge;
+        // The key light falls through the upper head and throws the shell's shadow on the lower one.
         const float pool =
-            Ramp(1.15f, 0.35f, Length(p.x - 0.2f * edge, p.y + tilt * drum.depth * 1.2f) / edge);
+            Ramp(1.1f, 0.72f, Length(p.x - 0.34f * edge, p.y + tilt * drum.depth + 0.3f * edge) / edge);
         const Colour lower =
-            Colour{0.3f, 0.33f, 0.37f} * ((0.25f + 0.75f * pool) * (1 - 0.5f * Ramp(0.92f, 1, lowerR)));
-        return Mix(wall, lower, Inside((lowerR - 1) * edge)) + Grey(0.03f);
+            Colour{0.25f, 0.29f, 0.35f} *
+            ((0.3f + 0.55f * pool + 0.3f * Bump(r, 0.7f * edge)) * (1 - 0.6f * Ramp(0.9f, 1, lowerR)));
+        return Mix(wall, lower, Inside((lowerR - 1) * edge)) + Grey(0.008f);
     }
 
     /// The milky band where the two plies of a clear head are bonded.
     Colour WithPly(Colour seen) const {
-        return Mix(seen, Colour{0.5f, 0.53f, 0.57f}, 0.3f * Inside(0.86f * edge - r)) *
+        return Mix(seen, Colour{0.5f, 0.53f, 0.57f}, 0.2f * Inside(0.86f * edge - r)) *
                (1 - 0.85f * Ring(0.86f, 0.009f));
     }
 
@@ -134,12 +141,22 @@ private:
     }
 
     Colour Sheen(bool isMatt) const {
-        // A head is never quite flat, which bends the lights that it mirrors.
-        Spot bent = spot;
-        const Vec ripple{Noise::Smooth(grain.x * 1.3f, grain.y * 1.3f),
-                         Noise::Smooth(grain.y * 1.3f, grain.x * 1.3f)};
-        bent.normal = Unit(spot.normal + Vec{p.x, p.y} * (0.1f * Square(r / edge) / edge) + ripple * 0.008f);
-        return isMatt ? Studio::Gloss(bent, 0.5f) * 0.4f : Studio::Gloss(bent, 0.12f) * 0.8f;
+        if (isMatt)
+            return Studio::Gloss(spot, 0.5f) * 0.3f;
+        // A head is never quite flat: it bends the image of the key light along its rim.
+        const float ripple = 0.025f * Noise::Smooth(grain.x * 1.5f, grain.y * 1.5f);
+        const float x = p.x / edge;
+        const float y = p.y / edge;
+        const float bowed = Length(x - 0.55f, y + 0.7f) + ripple;
+        const float window =
+            Ramp(1.2f, 1.44f, bowed) * Ramp(1.85f, 1.4f, bowed) * Bump(0.79f * x + 0.62f * y, 0.46f);
+        const float kicker =
+            Bump(r / edge - 0.76f + ripple, 0.1f) * Square(Square(Ramp(0.1f, 0.85f, 0.66f * x - 0.75f * y)));
+        const float haze = Bump(Length(x + 0.35f, y - 0.45f), 0.85f);
+        const float collar = Ramp(0.995f, 0.97f, spot.normal.z);
+        return Colour{0.86f, 0.93f, 1} *
+                   ((0.1f * window + 0.03f * kicker + 0.022f * haze) * Mix(0.3f, 1.0f, spot.lit)) +
+               Studio::Gloss(spot, 0.08f) * (0.1f + 2 * collar);
     }
 
     const Spot& spot;

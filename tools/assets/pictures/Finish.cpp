@@ -60,7 +60,7 @@ Finish ReadFinish(const TableRow& row) {
     finish.plating = row.Choice<Colour>("plating", {{"chrome", {0.84f, 0.88f, 0.94f}},
                                                     {"nickel", {0.78f, 0.71f, 0.58f}},
                                                     {"gold", {0.95f, 0.62f, 0.19f}},
-                                                    {"black", {0.13f, 0.135f, 0.155f}}});
+                                                    {"black", {0.23f, 0.24f, 0.275f}}});
     finish.tomHead = ReadHead(row, "head");
     finish.kickHead = ReadHead(row, "kick_head");
     finish.snareHead = ReadHead(row, "snare_head");

@@ -60,17 +60,19 @@ void DrawPair(QPainter& painter, double x, double gap) {
 
 Print::Print(const Drum& drum)
     : mask(Mask(drum.radius, [&drum](QPainter& painter) {
-          const double size = drum.radius * (drum.type == DrumType::kick ? 0.095 : 0.062);
-          const double y = -drum.radius * (drum.type == DrumType::kick ? 0.4 : 0.52);
-          painter.fillPath(Lettering::Line("PULSARA", size, size * 0.3).translated(0, y), Qt::black);
-          painter.strokePath(Lettering::Pulse(size * 2.3).translated(0, y - size * 1.8), Pen(size * 0.2));
+          const bool isKick = drum.type == DrumType::kick;
+          const double size = isKick ? 0.22 : 0.055 + 0.04 * drum.radius;
+          painter.translate(0, -drum.radius * (isKick ? 0.47 : 0.63));
+          painter.setPen(Pen(size * 0.13));
+          painter.drawEllipse(QPointF(), size, size);
+          painter.drawPath(Lettering::Pulse(size * 1.35));
       })) {}
 
 Print::Print(const Cymbal& cymbal)
     : mask(Mask(cymbal.radius, [&cymbal](QPainter& painter) {
           const bool isPerforated = cymbal.type == DrumType::crash_4;
-          const double size = 0.06 + 0.05 * cymbal.radius;
-          const double share = cymbal.type == DrumType::china ? 0.53 : isPerforated ? 0.85 : 0.72;
+          const double size = 0.05 + 0.045 * cymbal.radius;
+          const double share = cymbal.type == DrumType::china ? 0.56 : isPerforated ? 0.85 : 0.72;
           const double radius = cymbal.radius * share;
           painter.fillPath(Lettering::Arc("PULSARA", size, size * 0.25, radius), Qt::black);
           painter.fillPath(Lettering::Arc(NameOf(cymbal.type), size * 0.62, size * 0.22, -radius), Qt::black);

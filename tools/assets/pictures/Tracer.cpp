@@ -66,16 +66,15 @@ bool LookAlike(const Spot& a, const Spot& b) {
            (a.part == Part::none || Dot(a.normal, b.normal) > 0.99f);
 }
 
-/// Light beyond white rolls off, and washes out towards white as it does on film.
+/// Bright light rolls off with its hue intact, and only the brightest washes out towards white.
 Colour Develop(Colour light) {
-    const float excess = std::max(std::max({light.x, light.y, light.z}) - 1, 0.0f);
-    const auto channel = [excess](float value) {
-        constexpr float knee = 0.62f;
-        value = std::max(value, 0.0f) + 0.09f * excess;
-        const float over = std::max(value - knee, 0.0f) / (1 - knee);
-        return std::min(value, knee) + (1 - knee) * over / std::sqrt(1 + over * over);
-    };
-    return {channel(light.x), channel(light.y), channel(light.z)};
+    constexpr float knee = 0.65f;
+    const float peak = std::max({light.x, light.y, light.z});
+    if (peak <= knee)
+        return light;
+    const float over = (peak - knee) / (1 - knee);
+    const float level = knee + (1 - knee) * over / std::sqrt(1 + over * over);
+    return Mix(light * (level / peak), Grey(level), Square(over) / (Square(over) + 60));
 }
 
 int Encode(float linear) {
