@@ -22,6 +22,12 @@ function(pulsara_add_module name)
     target_link_libraries(${name} PUBLIC common ${module_USES} PRIVATE ${module_PRIVATE_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
 
+    # On its own, moc runs again only for files that it already knows, and would miss a new header.
+    if(NOT "${sources}" STREQUAL "${${name}_known_sources}")
+        set(${name}_known_sources "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    endif()
+
     # The generated type registration includes each header by its bare name.
     list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)
