@@ -42,7 +42,14 @@ QByteArray Read(const QString& path) {
 
 void Replace(const QString& path, const QByteArray& content) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    // Unbuffered, because commit() overlooks a failure to write out the buffer and would put half a
+    // file in the place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw FileError("write", path, file.errorString());
+    // Qt gives no reason for a write that succeeds only in part.
+    if (file.write(content) != content.size())
+        throw FileError("write", path, qt_error_string());
+    if (!file.commit())
         throw FileError("write", path, file.errorString());
 }
 
