@@ -79,6 +79,8 @@ void Reader::Get(const Value& value, float& number) {
 }
 
 void Reader::Get(const Value& value, QString& text) {
+    if (value.is_null())
+        return;
     Require(value.is_string() || value.is_number(), "a text or number", value);
     text = Utf8::Decode(value.is_string() ? value.get<std::string>() : value.dump());
 }

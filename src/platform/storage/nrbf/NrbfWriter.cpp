@@ -69,14 +69,16 @@ void Writer::Put(const QString& text) {
         return;
     }
     // Copies of a QString share their characters, and so stay one object in the file.
-    int& id = idOfText[{text.isEmpty() ? nullptr : text.constData(), text.size()}];
-    if (id != 0) {
-        PutReference(id);
-        return;
+    if (text.isEmpty() || !text.isDetached()) {
+        int& id = idOfText[{text.isEmpty() ? nullptr : text.constData(), text.size()}];
+        if (id != 0) {
+            PutReference(id);
+            return;
+        }
+        id = lastId + 1;
     }
-    id = ++lastId;
     PutCode(RecordType::string);
-    Put(id);
+    Put(++lastId);
     const QByteArray utf8 = Utf8::Encode(text);
     PutText({utf8.constData(), static_cast<std::size_t>(utf8.size())});
 }
@@ -120,6 +122,10 @@ Writer::MemberList Writer::ListMembers(const TypeInfo& element) {
 }
 
 void Writer::BeginArray(int id, int length, const TypeInfo& element) {
+    // Lists come before their arrays, so room for those is made in one step instead of by many copies.
+    if (out.capacity() < numberBytes)
+        out.reserve(out.size() + numberBytes + numberBytes / 4);
+
     if (element.type == BinaryType::libraryClass) {
         constexpr int rank = 1;
         PutCode(RecordType::binaryArray);

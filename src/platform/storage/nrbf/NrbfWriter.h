@@ -97,6 +97,8 @@ private:
         Enqueue(&list, &Call<std::vector<T>, &Writer::WriteArray<std::vector<T>>>);
         Put(static_cast<int>(list.size()));
         Put(0);
+        if constexpr (Primitive<T>)
+            numberBytes += std::ssize(list) * qsizetype{sizeof(T)};
     }
 
     template <typename Array>
@@ -122,12 +124,15 @@ private:
     template <typename T>
     void Put(const std::shared_ptr<T>& record) {
         using Plain = std::remove_const_t<T>;
+        constexpr WriteFunction write = &Call<Plain, &Writer::WriteRecord<Plain>>;
         if (!record)
             PutCode(RecordType::null);
+        else if (record.use_count() == 1)
+            Enqueue(record.get(), write);
         else if (int& id = idOfRecord[record.get()]; id != 0)
             PutReference(id);
         else
-            id = Enqueue(record.get(), &Call<Plain, &Writer::WriteRecord<Plain>>);
+            id = Enqueue(record.get(), write);
     }
     template <typename T, std::size_t count>
     void Put(const std::array<T, count>& array) {
@@ -162,7 +167,10 @@ private:
 
     QByteArray out;
     std::deque<Pending> pending;
+    /// Of the lists of numbers met so far, which are the bulk of a large file.
+    qsizetype numberBytes = 0;
     int lastId = libraryId;
+    /// Only what has more than one holder can be met again.
     QHash<const void*, int> idOfRecord;
     QHash<std::pair<const void*, qsizetype>, int> idOfText;
     std::vector<std::pair<std::string_view, int>> describedClasses;

@@ -1,0 +1,135 @@
+#include "platform/storage/Json.h"
+#include "platform/storage/PackedText.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Tags {
+    std::vector<QString> tags;
+
+    static constexpr const char* className = "Song";
+    static void Members(auto& self, auto&& visit) { visit("tags", self.tags); }
+};
+
+/// A later version of the same class.
+struct Song : Tags {
+    std::vector<float> beats;
+    QString title;
+    int plays = 7;
+    bool liked = false;
+
+    static void Members(auto& self, auto&& visit) {
+        Tags::Members(self, visit);
+        visit("beats", self.beats);
+        visit("title", self.title);
+        visit("plays", self.plays);
+        visit("liked", self.liked);
+    }
+};
+
+struct LenientSong : Song {
+    static constexpr bool missingListsAreEmpty = true;
+};
+
+struct Album {
+    std::vector<std::shared_ptr<Song>> songs;
+
+    static constexpr const char* className = "Album";
+    static void Members(auto& self, auto&& visit) { visit("songs", self.songs); }
+};
+
+QByteArray Int(qint32 value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+/// A stream whose list claims `size` tags, in an array of `length` with these element records.
+QByteArray TagsWith(int size, int length, const QByteArray& elements) {
+    // An empty list ends the stream with its size, its counter, its array and the end record.
+    const QByteArray empty = Nrbf::Encode(Tags());
+    const QByteArray arrayTypeAndId = empty.last(10).first(5);
+    return empty.chopped(18) + Int(size) + Int(0) + arrayTypeAndId + Int(length) + elements + '\x0B';
+}
+
+TEST(NrbfTest, AFileOfAnotherVersionLoadsByMemberNames) {
+    Song song;
+    song.tags = {"a", "", QString(), QString(300, u'\uFEFF')};
+    song.beats = {1, 2};
+    const auto older = Nrbf::Decode<Tags>(Nrbf::Encode(song));
+    EXPECT_EQ(Fixtures::Describe(older), Fixtures::Describe<Tags>(song));
+
+    EXPECT_EQ(Nrbf::Decode<LenientSong>(Nrbf::Encode(older)).plays, 7);
+    EXPECT_THROW(Nrbf::Decode<Song>(Nrbf::Encode(older)), FormatError) << "a list is missing";
+    EXPECT_THROW(Nrbf::Decode<Song>(Nrbf::Encode(song).replace("title", "tiXle")), FormatError);
+}
+
+TEST(NrbfTest, NullRunsAreReadButCannotBlowUpTheInput) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const QByteArray text = '\x06' + Int(99) + "\x01x";
+    const auto read = [](const QByteArray& bytes) { return Nrbf::Decode<Tags>(bytes).tags; };
+
+    EXPECT_THAT(read(TagsWith(3, most, "\x0D\x02" + text + '\x0E' + Int(most - 3))),
+                ElementsAre("", "", "x"));
+    EXPECT_THROW(read(TagsWith(most, most, '\x0E' + Int(most))), FormatError);
+    EXPECT_THROW(read(TagsWith(1, 1, "\x0D\x02")), FormatError);
+    EXPECT_THROW(read(TagsWith(2, 1, text)), FormatError);
+    EXPECT_THROW(read(TagsWith(2, 2, text + text)), FormatError) << "one id twice";
+
+    QByteArray nested;
+    for (int id = 100; id < 100'000; ++id)
+        nested += '\x11' + Int(id) + Int(1);
+    EXPECT_THROW(read(TagsWith(1, 1, nested + text)), FormatError);
+}
+
+TEST(NrbfTest, SharingCannotBlowUpTheInputOrTheNextSave) {
+    auto song = std::make_shared<Song>();
+    song->tags.assign(2000, QString(100'000, 'x'));
+    const QByteArray bytes = Nrbf::Encode(Album{{song, song}});
+    EXPECT_LT(bytes.size(), 120'000);
+    EXPECT_EQ(Nrbf::Encode(Nrbf::Decode<Album>(bytes)), bytes);
+    EXPECT_THROW(Nrbf::Decode<Album>(Nrbf::Encode(Album{std::vector(2000, song)})), FormatError);
+}
+
+TEST(PackedTextTest, MatchesAnotherWriterByteForByte) {
+    for (const auto& sample : Fixtures::Expected("packed")) {
+        const QString plain = QString::fromStdString(sample["plain"]);
+        const QString packed = QString::fromStdString(sample["packed"]);
+        EXPECT_EQ(PackedText::Pack(plain), packed);
+        EXPECT_EQ(PackedText::Unpack(packed), plain);
+    }
+    const QString halfAPair = QString("a") + QChar(0xD83E) + 'b';
+    EXPECT_EQ(PackedText::Unpack(PackedText::Pack(halfAPair)), QString(u8"a\uFFFDb"));
+}
+
+TEST(PackedTextTest, RefusesWhatIsDamagedOrUnpacksToTooMuch) {
+    const QString packed = PackedText::Pack("rock:snare");
+    const QString largest(PackedText::mostUnpackedBytes, 'a');
+    EXPECT_EQ(PackedText::Unpack(PackedText::Pack(largest)).size(), largest.size());
+    for (const QString& bad : {packed.chopped(4), packed.chopped(1), '*' + packed.sliced(1), QString("AAAA"),
+                               QString(packed).replace(31, 1, 'A'), PackedText::Pack(largest + 'a')})
+        EXPECT_THROW(PackedText::Unpack(bad), FormatError) << bad.left(50).toStdString();
+}
+
+TEST(JsonTest, WritesMembersInOrderWithTheShortestFloatsAndReadsThemBack) {
+    Song song;
+    song.tags = {"é\"\n,", QString()};
+    song.beats = {1, -3, 0.35f, 1e-5f, 16777216};
+    const QString text = Json::Write(song);
+    EXPECT_EQ(text, R"({"tags":["é\"\n,",null],"beats":[1.0,-3.0,0.35,0.00001,16777216.0],)"
+                    R"("title":null,"plays":7,"liked":false})");
+    EXPECT_EQ(Json::Write(Json::Read<Song>(text)), text);
+}
+
+TEST(JsonTest, ReadsLooseTypesButRefusesWhatDoesNotFit) {
+    const auto song = Json::Read<Song>(R"({"title":12.5,"plays":"3","liked":1})");
+    EXPECT_EQ(std::tie(song.title, song.plays, song.liked), std::tuple(QString("12.5"), 3, true));
+
+    const QString deep = R"({"tags":)" + QString(100'000, '[') + QString(100'000, ']') + '}';
+    for (const QString& bad :
+         QStringList{"", "[]", "{} {}", R"({"plays":3e9})", R"({"plays":null,"liked":"x"})",
+                     R"({"beats":[1e39]})", R"({"beats":[null]})", deep})
+        EXPECT_THROW(Json::Read<Song>(bad), FormatError) << bad.left(50).toStdString();
+}
+
+} // namespace
