@@ -33,7 +33,19 @@ function(pulsara_add_module name)
     list(REMOVE_DUPLICATES folders)
     target_include_directories(${name} PRIVATE ${folders})
 
-    qt_add_qml_module(${name} URI Pulsara.${title} VERSION 1.0 RESOURCE_PREFIX / DEPENDENCIES QtQuick
+    # qmllint finds a type's base classes only in the modules that are named as dependencies.
+    set(dependencies QtQuick)
+    foreach(used IN LISTS module_USES)
+        get_target_property(uri ${used} QT_QML_MODULE_URI)
+        if(uri)
+            get_target_property(inherited ${used} PULSARA_QML_DEPENDENCIES)
+            list(APPEND dependencies ${uri} ${inherited})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES dependencies)
+    set_target_properties(${name} PROPERTIES PULSARA_QML_DEPENDENCIES "${dependencies}")
+
+    qt_add_qml_module(${name} URI Pulsara.${title} VERSION 1.0 RESOURCE_PREFIX / DEPENDENCIES ${dependencies}
         IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY} QML_FILES ${layouts})
 
     file(CONFIGURE OUTPUT Import${title}.cpp CONTENT
