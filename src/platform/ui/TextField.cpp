@@ -12,3 +12,9 @@ void TextField::Focus() {
     editor->forceActiveFocus();
     QMetaObject::invokeMethod(editor, "selectAll");
 }
+
+void TextField::Ask(const QString& hint, const QString& proposal) {
+    placeholder->SetText(hint);
+    SetText(proposal);
+    Focus();
+}

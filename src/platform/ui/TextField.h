@@ -15,6 +15,8 @@ public:
     void SetText(const QString& text);
     /// Takes the keyboard and selects the text, so that typing replaces it.
     Q_INVOKABLE void Focus();
+    /// Shows the hint and a proposal, and takes the keyboard.
+    void Ask(const QString& hint, const QString& proposal = {});
 
 signals:
     /// The user pressed Enter.

@@ -54,6 +54,8 @@ QtObject {
     readonly property int buttonSize: 46
     readonly property int bodySize: 42
     readonly property int captionSize: 34
+    readonly property int noteSize: 30
     readonly property int smallestSize: 22
     readonly property int iconSize: 64
+    readonly property int smallIconSize: 48
 }

@@ -1,0 +1,57 @@
+#include "shell/lists/ListPanel.h"
+
+#include "platform/scene/Templates.h"
+
+#include <stdexcept>
+
+ListPanel::ListPanel(ListShape shape)
+    : shape(shape), window([this](int cell, int item) { Assign(cells.at(cell), item); }) {}
+
+ListCell* ListPanel::MakeCell(const QString& layout, const QMetaObject& type) {
+    Node* node = Templates::instance->InstantiateNow({layout, {{"active", false}}}, scrollRect->content);
+    if (!type.cast(node))
+        throw std::runtime_error("A list cannot make its cells from " + layout.toStdString());
+    node->SetAnchorPoint({0, 1});
+    node->SetPivot({0, 1});
+    return static_cast<ListCell*>(node);
+}
+
+void ListPanel::ShowFromTop() {
+    window.Clear();
+    scrollRect->SetNormalizedPosition({0, 1});
+    ShowAppended();
+}
+
+void ListPanel::ShowAppended() {
+    SetEmpty(ItemCount() == 0);
+    scrollRect->content->setHeight(shape.ContentHeight(ItemCount()));
+    window.MoveTo(ItemsAboveCentre(), ItemCount(), GameClock::Now());
+    // A list that fetches its items may need more where the view stands, though it has not moved.
+    window.NoteScroll();
+}
+
+void ListPanel::OnFrame() {
+    if (!window.IsMoveDue(GameClock::Now()))
+        return;
+    const float centre = ItemsAboveCentre();
+    window.MoveTo(centre, ItemCount(), GameClock::Now());
+    OnScrolled(centre);
+}
+
+float ListPanel::ItemsAboveCentre() const {
+    const double scrollSize = scrollRect->content->height() - scrollRect->height();
+    if (scrollSize < 0)
+        return 0;
+    const double nowPos = scrollRect->height() / 2 + (1 - scrollRect->NormalizedPosition().y()) * scrollSize;
+    return shape.ItemsAbove(static_cast<float>(nowPos));
+}
+
+void ListPanel::Assign(ListCell* cell, int item) const {
+    if (!cell)
+        return;
+    if (item == ListWindow::noItem)
+        return cell->Hide();
+    cell->setSize({scrollRect->content->width() / shape.columns, shape.RowHeight()});
+    cell->SetAnchoredPosition(shape.PositionOf(item));
+    cell->Show(item);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/scene/Delegates.h"
+#include "shell/lists/ListCell.h"
+#include "state/PresetV2.h"
+
+/// A card that shows an entry of `GameControl::activePresets` with a miniature of its pieces, which it
+/// borrows from its PresetListPanel. CardFaceLayout draws it.
+class PresetCard : public ListCell {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A base class")
+    /// The miniature stands around its centre.
+    LAYOUT_FIELD(Node*, containerDrumkit)
+
+public:
+    /// Units of the container in a world unit.
+    static constexpr float previewUnit = 48.5f;
+
+    void SetLoadPresetDrumKit(VoidDelegatePresetLoad load) { loadPresetDrumKit = std::move(load); }
+    void SetClearPresetDrumKit(VoidDelegateInteger clear) { clearPresetDrumKit = std::move(clear); }
+
+protected:
+    /// Of a card that is shown.
+    const PresetV2& Preset() const;
+    /// Draws all but the miniature.
+    virtual void Describe(const PresetV2& preset) = 0;
+
+private:
+    void Fill() final;
+    void Vacate() final { clearPresetDrumKit(Index()); }
+
+    VoidDelegatePresetLoad loadPresetDrumKit;
+    VoidDelegateInteger clearPresetDrumKit;
+};

@@ -1,0 +1,95 @@
+import QtQuick
+import Pulsara.Platform
+
+// What the cards of both preset lists share: the kit on a small stage, and two lines of text at its foot.
+// The whole face is the load button. Further children lie over it.
+Item {
+    id: face
+
+    // CardButtons and the like, side by side at the right end of the foot.
+    property alias actions: actionRow.data
+    readonly property alias container: miniature
+    readonly property alias name: nameLabel
+    readonly property alias detail: detailLabel
+
+    signal clicked
+
+    anchors.fill: parent
+    anchors.margins: Theme.gap / 2
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.controlRadius
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.stageLight }
+            GradientStop { position: 0.75; color: Theme.stageDark }
+        }
+    }
+    Item {
+        id: stage
+        anchors.fill: parent
+        anchors.margins: Theme.outlineWidth
+        anchors.bottomMargin: Theme.controlRadius
+        clip: true
+
+        Node {
+            id: miniature
+            objectName: "miniature"
+            x: stage.width / 2
+            y: 188
+            scale: 0.68
+        }
+        // The kit fades into the floor, where the text stands.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 150
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.alpha(Theme.stageDark, 0) }
+                GradientStop { position: 0.5; color: Qt.alpha(Theme.stageDark, 0.88) }
+                GradientStop { position: 0.75; color: Theme.stageDark }
+            }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.controlRadius
+        color: area.containsPress ? Theme.hoverVeil : "transparent"
+        border.color: area.containsPress || area.containsMouse ? Theme.accent : Theme.outline
+        border.width: (area.containsPress ? 3 : 1) * Theme.outlineWidth
+    }
+    MouseArea {
+        id: area
+        objectName: "load"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: face.clicked()
+    }
+    UiLabel {
+        id: nameLabel
+        objectName: "name"
+        anchors.left: detailLabel.left
+        anchors.right: detailLabel.right
+        anchors.bottom: detailLabel.top
+        anchors.bottomMargin: -6
+        height: 58
+        bold: true
+    }
+    UiLabel {
+        id: detailLabel
+        objectName: "detail"
+        anchors.left: parent.left
+        anchors.right: actionRow.left
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 1.25 * Theme.gap
+        anchors.bottomMargin: 16
+        size: Theme.noteSize
+        color: Theme.textMuted
+    }
+    Row {
+        id: actionRow
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+}

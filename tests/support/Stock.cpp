@@ -1,0 +1,46 @@
+#include "support/Stock.h"
+
+#include "catalogue/DrumSets.h"
+#include "state/StaticData.h"
+
+void Stock::Presets(int count) {
+    const PresetKitList arrangement = GameControl::instance->Presets().front()->Kits();
+    PresetList presets;
+    for (int i = 0; i < count; ++i) {
+        const DtDrumSet& set = DrumSets::All()[i % DrumSets::All().size()];
+        PresetKitList kits;
+        for (const PresetKitPtr& model : arrangement) {
+            PresetKitV2 kit = *model;
+            kit.name = set.id + ':' + model->name.section(':', 1);
+            if (DrumSets::FindPiece(kit.name))
+                kits.push_back(std::make_shared<PresetKitV2>(kit));
+        }
+        presets.push_back(std::make_shared<PresetV2>(QString("Kit %1").arg(i), kits, StaticData::GetTime(i)));
+    }
+    GameControl::instance->SetPresets(presets);
+}
+
+DrumRecordDataV2& Stock::Recording(const QString& name, const std::vector<float>& times) {
+    const auto recording = std::make_shared<DrumRecordDataV2>(*GameControl::instance->NowPreset());
+    const QVector2D snare = SnarePoint();
+    recording->name = name;
+    for (const float time : times) {
+        recording->AddTouch(snare.x(), snare.y(), time);
+        recording->SetTime(time);
+    }
+    GameControl::instance->recordData.drumRecordData.push_back(recording);
+    return *recording;
+}
+
+void Stock::Recordings(int count) {
+    for (int i = 0; i < count; ++i)
+        Recording(QString("Take %1").arg(i), {1});
+}
+
+QVector2D Stock::SnarePoint() {
+    for (const PresetKitPtr& kit : GameControl::instance->NowPreset()->Kits()) {
+        if (kit->name.endsWith(":snare"))
+            return {kit->posX, kit->posY};
+    }
+    throw std::runtime_error("The current preset has no snare");
+}
