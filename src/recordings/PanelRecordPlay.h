@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Slider.h"
+#include "shell/Panel.h"
+
+/// Drives the replay of one stored recording on the drum surface, and draws its progress.
+class PanelRecordPlay : public Panel {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The icon of the play and pause button, and its two sprites.
+    LAYOUT_FIELD(Picture*, btMedia)
+    LAYOUT_FIELD(QString, spPlay)
+    LAYOUT_FIELD(QString, spPause)
+    LAYOUT_FIELD(Slider*, slider)
+    LAYOUT_FIELD(Label*, txTime)
+    LAYOUT_FIELD(Label*, txName)
+    LAYOUT_FIELD(Label*, txEndTime)
+
+public:
+    void Open(const PanelArguments& arguments) override { Show(arguments.index); }
+    /// Puts the recording's pieces on the surface; the replay waits for the play button.
+    void Show(int index);
+    /// Puts the current preset back.
+    void Hide() override;
+
+    Q_INVOKABLE void MediaAction();
+    Q_INVOKABLE void MediaStop();
+    /// Both skip only while the replay runs.
+    Q_INVOKABLE void MediaForward();
+    Q_INVOKABLE void MediaBackward();
+
+    /// While the slider is held the replay goes on, but leaves clock and slider alone.
+    Q_INVOKABLE void OnPointerDown() { onDrag = true; }
+    /// Seeks.
+    Q_INVOKABLE void OnPointerUp();
+
+    /// As "01:23". The minutes end at 99, and a time before the start reads as the start.
+    static QString ClockText(double seconds);
+
+private:
+    void MediaPlay();
+    void MediaPause();
+    void UpdateMedia();
+    void Set(double seconds) { txTime->SetText(ClockText(seconds)); }
+    /// A callback for the drum surface, which keeps it beyond the panel's end.
+    VoidDelegate WhileAlive(void (PanelRecordPlay::*action)());
+
+    bool onDrag = false;
+};

@@ -1,0 +1,121 @@
+import QtQuick
+import Pulsara.Platform
+import Pulsara.Recordings
+
+// One low bar and no dimming: the kit is what there is to watch.
+PanelRecordPlay {
+    id: panel
+
+    anchors.fill: parent
+    btMedia: media.icon
+    spPlay: "play_arrow"
+    spPause: "pause"
+    slider: seek
+    txName: name
+    txTime: clock
+    txEndTime: length
+
+    component Key: UiButton {
+        anchors.verticalCenter: parent.verticalCenter
+        look: UiButton.Flat
+        radius: width / 2
+    }
+
+    UiCard {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.sheetMargin
+        width: 1856
+        height: 176
+        color: Qt.alpha(Theme.panel, 0.94)
+
+        UiButton {
+            id: back
+            objectName: "back"
+            x: (parent.height - height) / 2
+            y: x
+            sprite: "arrow_back"
+            onClicked: panel.Hide()
+        }
+        UiLabel {
+            id: name
+            objectName: "name"
+            anchors.left: seek.left
+            anchors.right: times.left
+            anchors.margins: 28
+            y: 20
+            bold: true
+        }
+        Row {
+            id: times
+            anchors.right: seek.right
+            anchors.rightMargin: 28
+            anchors.verticalCenter: name.verticalCenter
+
+            UiLabel {
+                id: clock
+                objectName: "clock"
+                width: 100
+                size: Theme.captionSize
+                alignment: Text.AlignRight
+            }
+            UiLabel {
+                width: 32
+                text: "/"
+                size: Theme.captionSize
+                alignment: Text.AlignHCenter
+                color: Theme.textMuted
+            }
+            UiLabel {
+                id: length
+                objectName: "length"
+                width: 92
+                size: Theme.captionSize
+                color: Theme.textMuted
+            }
+        }
+        UiSlider {
+            id: seek
+            objectName: "seek"
+            anchors.left: back.right
+            anchors.right: keys.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: Theme.gap
+            anchors.rightMargin: Theme.gap / 2
+            onPointerDown: panel.OnPointerDown()
+            onPointerUp: panel.OnPointerUp()
+        }
+        Row {
+            id: keys
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.gap
+            height: parent.height
+            spacing: Theme.gap / 2
+
+            Key {
+                objectName: "backward"
+                sprite: "replay_5"
+                onClicked: panel.MediaBackward()
+            }
+            Key {
+                id: media
+                objectName: "playPause"
+                width: Theme.largeTouchTarget
+                height: width
+                look: UiButton.Accent
+                sprite: "play_arrow"
+                onClicked: panel.MediaAction()
+            }
+            Key {
+                objectName: "forward"
+                sprite: "forward_5"
+                onClicked: panel.MediaForward()
+            }
+            Key {
+                objectName: "stop"
+                sprite: "stop"
+                onClicked: panel.MediaStop()
+            }
+        }
+    }
+}
