@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "editor/CanvasEdit.h"
 #include "engine/DrumManager.h"
 #include "engine/SoundRecord.h"
 #include "platform/core/BuildSettings.h"
@@ -21,6 +22,14 @@ void ConnectShell() {
     });
 }
 
+void ConnectEditor() {
+    DrumManager* surface = DrumManager::instance;
+    CanvasEdit* editor = CanvasEdit::instance;
+    QObject::connect(surface, &DrumManager::pieceSelected, editor, &CanvasEdit::ShowDrumKitInfo);
+    QObject::connect(surface, &DrumManager::selectionCleared, editor, &CanvasEdit::SetEdit);
+    QObject::connect(surface, &DrumManager::heldPieceMoved, editor, &CanvasEdit::DrumKitUISetPosition);
+}
+
 } // namespace
 
 App::App(const Platform::Options& options, const VoidDelegate& beforeScene) : platform(options) {
@@ -33,5 +42,6 @@ App::App(const Platform::Options& options, const VoidDelegate& beforeScene) : pl
         Templates::instance->InstantiateNow({"DebugLogLayout"}, scene);
 
     ConnectShell();
+    ConnectEditor();
     Stage::instance->Window().show();
 }

@@ -4,6 +4,7 @@ import Pulsara.State
 import Pulsara.Catalogue
 import Pulsara.Engine
 import Pulsara.Shell
+import Pulsara.Editor
 import Pulsara.App
 
 // The app's one scene, from back to front. First-frame callbacks run from the last child to the first.
@@ -29,11 +30,16 @@ Node {
     CanvasPlayLayout {
         id: playScreen
     }
+    CanvasEdit {
+        id: editScreen
+        anchors.fill: parent
+    }
     CanvasPanelLayout {
         id: panelScreen
     }
     CanvasManager {
         canvasPlay: playScreen
+        canvasEdit: editScreen
         canvasPanel: panelScreen
     }
 

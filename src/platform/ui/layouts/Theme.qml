@@ -18,6 +18,9 @@ QtObject {
     readonly property color accent: "#ffb340"
     readonly property color textOnAccent: "#1a1407"
     readonly property color danger: "#ff4d4f"
+    // The lit edge of a knob or a fader's cap, and the bar of a level meter.
+    readonly property color capLight: "#6a7182"
+    readonly property color meter: "#5fd68b"
     // Laid over a control under the pointer, and while it is pressed.
     readonly property color hoverVeil: "#14ffffff"
     readonly property color pressVeil: "#40ffffff"
@@ -31,6 +34,7 @@ QtObject {
 
     readonly property real touchTarget: 112
     readonly property real gap: 24
+    readonly property real smallGap: 16
     readonly property real margin: 48
     readonly property real largeTouchTarget: 128
     // Around a full-screen sheet, inside it, and inside a dialog.

@@ -1,0 +1,154 @@
+#include "editor/CanvasEdit.h"
+
+#include "catalogue/PieceAssetTable.h"
+#include "engine/DrumManager.h"
+
+namespace {
+
+template <typename Cache>
+void HideAll(const Cache& cache) {
+    for (const auto& [key, entry] : cache) {
+        if (auto* loaded = entry.Get())
+            loaded->Hide();
+    }
+}
+
+template <typename Cache>
+void ReleaseAll(Cache& cache) {
+    for (auto& [key, entry] : std::exchange(cache, {}))
+        entry.Release();
+}
+
+} // namespace
+
+void CanvasEdit::SetEdit() {
+    SetActive(true);
+    setEnabled(true);
+    SetStatus(EditStatus::edit);
+    editMenu.Request({"EditMenuLayout"}, this, &EditMenu::Show);
+    ClearSelection();
+    HideDrumKitMenu();
+    if (DrumTypeMenu* chooser = drumTypeMenu.Get())
+        chooser->Hide();
+}
+
+void CanvasEdit::Hide() {
+    // While the bar slides out, touches already belong to the next screen.
+    setEnabled(false);
+    ClearSelection();
+    if (EditMenu* bar = editMenu.Get())
+        bar->Hide([this] { TearDown(); });
+    else
+        TearDown();
+}
+
+void CanvasEdit::ShowDrumKitInfo(int xIndex) {
+    SetEdit();
+    selected = DrumManager::instance->drumKits.value(xIndex);
+    if (!selected)
+        return;
+    ShowRing();
+    ShowInfoPanel(selected->drumKitId);
+}
+
+void CanvasEdit::DrumKitUISetPosition(QVector2D xPosition) {
+    if (DrumKitUI* ring = drumKitUI.Get())
+        ring->SetPosition(xPosition);
+}
+
+void CanvasEdit::BtDrumKitAction() {
+    if (status == EditStatus::edit) {
+        SetStatus(EditStatus::drum_kit_menu);
+        ShowDrumKitMenu(nowDrumKitMenu);
+    } else {
+        SetStatus(EditStatus::edit);
+        HideDrumKitMenu();
+    }
+    ClearSelection();
+}
+
+void CanvasEdit::BtDrumSetAction() {
+    if (status == EditStatus::drum_set_menu)
+        SetStatus(EditStatus::drum_kit_menu);
+    else
+        ShowDrumSet();
+}
+
+void CanvasEdit::ShowDrumKitMenu(int xIndex) {
+    nowDrumKitMenu = xIndex;
+    HideDrumKitMenu();
+    if (xIndex < 0 || xIndex >= std::ssize(DrumKitList::drumSetData))
+        return;
+    const Template layout{"DrumKitMenuLayout", {{"index", xIndex}}};
+    drumKitMenus[xIndex].Request(layout, editMenu.Get(), [this](DrumKitMenu& palette) {
+        if (status != EditStatus::edit && palette.Index() == nowDrumKitMenu)
+            palette.Show();
+        else
+            palette.Hide();
+    });
+}
+
+void CanvasEdit::SetStatus(EditStatus value) {
+    status = value;
+    EditMenu* bar = editMenu.Get();
+    if (!bar)
+        return;
+    bar->SetPaletteOpen(status != EditStatus::edit);
+    if (status == EditStatus::drum_set_menu)
+        bar->ShowDrumSet();
+    else
+        bar->HideDrumSet();
+}
+
+void CanvasEdit::ShowDrumSet() {
+    SetStatus(EditStatus::drum_set_menu);
+    drumTypeMenu.Request({"DrumTypeMenuLayout"}, editMenu.Get(), [this](DrumTypeMenu& chooser) {
+        chooser.SetCurrent(nowDrumKitMenu);
+        chooser.SetActive(status == EditStatus::drum_set_menu);
+    });
+}
+
+void CanvasEdit::HideDrumKitMenu() {
+    HideAll(drumKitMenus);
+}
+
+void CanvasEdit::ShowRing() {
+    drumKitUI.Request({DrumKitUI::layoutName}, DrumManager::instance, [this](DrumKitUI& ring) {
+        if (SelectedIndex() >= 0)
+            ring.Show(selected->Position(), selected->SpriteRect());
+        else
+            ring.Hide();
+    });
+}
+
+void CanvasEdit::ShowInfoPanel(const QString& drumKitId) {
+    const std::optional<Template> layout = PieceAssetTable::Find(drumKitId, PieceAssetTable::Column::info);
+    if (!layout)
+        return;
+    drumKitInfos[drumKitId].Request(*layout, this, [this, drumKitId](DrumKitInfo& panel) {
+        if (SelectedIndex() >= 0 && selected->drumKitId == drumKitId)
+            panel.Show(SelectedIndex());
+        else
+            panel.Hide();
+    });
+}
+
+void CanvasEdit::ClearSelection() {
+    selected = nullptr;
+    HideAll(drumKitInfos);
+    if (DrumKitUI* ring = drumKitUI.Get())
+        ring->Hide();
+}
+
+int CanvasEdit::SelectedIndex() const {
+    return selected ? static_cast<int>(DrumManager::instance->drumKits.indexOf(selected.data())) : -1;
+}
+
+void CanvasEdit::TearDown() {
+    ReleaseAll(drumKitInfos);
+    ReleaseAll(drumKitMenus);
+    drumKitUI.Release();
+    drumTypeMenu.Release();
+    editMenu.Release();
+    SetActive(false);
+}

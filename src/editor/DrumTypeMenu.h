@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// The drum-set chooser. It hangs left of the edit bar, off screen until the bar moves aside.
+class DrumTypeMenu : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The set whose palette is open.
+    OBSERVED_FIELD(int, current, Current, 0)
+
+public:
+    void Hide() { SetActive(false); }
+    /// Closes the chooser and opens the palette of the set at that position in the catalogue.
+    Q_INVOKABLE void BtDrumTypeAction(int xIndex);
+};

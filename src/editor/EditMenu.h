@@ -1,0 +1,49 @@
+#pragma once
+
+#include "editor/BtPresetMenu.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slide.h"
+#include "state/StaticData.h"
+
+/// The edit bar. It slides down into view, and aside for the chooser; palettes and chooser hang from it.
+class EditMenu : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Anchored positions: out of view, in view, and beside the chooser.
+    LAYOUT_FIELD(QVector2D, topMenuHidePosition)
+    LAYOUT_FIELD(QVector2D, topMenuShowPosition)
+    LAYOUT_FIELD(QVector2D, topMenuTypePosition)
+    LAYOUT_FIELD(QVector2D, topMenuNormalSize)
+    LAYOUT_FIELD(QVector2D, topMenuTypeSize)
+    LAYOUT_FIELD(BtPresetMenu*, presetMenu)
+    LAYOUT_FIELD(Label*, edit_title)
+    LAYOUT_FIELD(Label*, edit_new_set)
+    LAYOUT_FIELD(Label*, edit_load_set)
+    LAYOUT_FIELD(Label*, edit_duplicate_set)
+    OBSERVED_FIELD(bool, paletteOpen, PaletteOpen, false)
+
+public:
+    void Show();
+    /// `onHideFinished` is not called when Show comes before the bar is out.
+    void Hide(VoidDelegate onHideFinished);
+    void ShowDrumSet() { sideways.In(); }
+    void HideDrumSet() { sideways.Out(); }
+    void SetLanguage();
+
+    Q_INVOKABLE void CanvasManagerShowPlay();
+    Q_INVOKABLE void CanvasManagerShowAudioMixer();
+    Q_INVOKABLE void CanvasManagerShowPresetLoad();
+    Q_INVOKABLE void CanvasManagerShowPresetNew();
+    Q_INVOKABLE void CanvasManagerShowPresetDuplicate();
+    Q_INVOKABLE void CanvasManagerShowDrumKitList();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void PlaceVertically(float share);
+    void PlaceSideways(float share);
+
+    Slide vertical{*this, StaticData::animationTime, [this](float share) { PlaceVertically(share); }};
+    Slide sideways{*this, StaticData::animationTime, [this](float share) { PlaceSideways(share); }};
+};
