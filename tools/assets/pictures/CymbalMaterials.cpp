@@ -100,7 +100,7 @@ Colour Bronze(const Spot& spot, const Cymbal& cymbal, CymbalWork work, Colour al
     const Colour shade =
         tint * Mix(alloy, Grey(1), 0.55f) * ((0.04f + facing) * (0.27f - 0.12f * working.polish));
     const Colour mirror =
-        Studio::Metal(worked, tint, 0.3f - 0.2f * working.polish) * (0.1f + 0.12f * working.polish);
+        Studio::Metal(worked, tint, 0.3f - 0.2f * working.polish) * (0.11f + 0.14f * working.polish);
     const Colour glint = sheen * sheen * (0.014f * (1 - crust) * (1 + fine));
 
     // Tarnish gathers at the foot of the bell, and handling keeps the edge bright.

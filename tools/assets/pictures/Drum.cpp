@@ -89,7 +89,8 @@ Nearest Drum::NearestTo(Vec p) const {
     lug.z = std::max(p.z, -depth - p.z - 0.04f);
     const bool isUpper = lug.z == p.z;
     if (HasWoodenHoops()) {
-        const float section = Rectangle(outwards + hoopWidth / 2, lug.z + 0.02f, hoopWidth / 2, 0.1f, 0.045f);
+        const float section =
+            Rectangle(outwards + hoopWidth / 2, lug.z + 0.02f, hoopWidth / 2, 0.1f, 0.42f * hoopWidth);
         nearest.Add(Part::woodenHoop, std::max(section, -depth - 0.04f - p.z));
     } else {
         // The lower ears are tucked in, or they would crowd the little that shows of the shell.

@@ -67,8 +67,8 @@ private:
 
     Colour Coated() const {
         const bool isSnare = drum.type == DrumType::snare;
-        const float coat = 1 + 0.03f * Noise::Smooth(grain.x * 75, grain.y * 75) +
-                           0.025f * Noise::Clouds(grain.x * 2, grain.y * 2, 2);
+        const float coat = 1 + 0.05f * Noise::Smooth(grain.x * 75, grain.y * 75) +
+                           0.045f * Noise::Clouds(grain.x * 2, grain.y * 2, 2);
         const float underlay = isSnare ? 0.13f * Inside(r - 0.36f * edge) + 0.12f * Ring(0.36f, 0.008f) : 0;
         const float band = 0.08f * Inside(0.87f * edge - r) + 0.16f * Ring(0.87f, 0.007f);
         const Colour white = isSnare ? Colour{1, 0.965f, 0.9f} : Colour{0.74f, 0.74f, 0.72f};
@@ -137,7 +137,7 @@ private:
             return 0;
         const Noise::Cell mark = Noise::NearestCell(grain.x * 13, grain.y * 9);
         const float dab = Ramp(0.36f, 0.1f, Length(mark.offset)) * Ramp(0, 0.7f, played - mark.tag);
-        return 0.17f * dab + played * (0.07f + 0.07f * Noise::Clouds(grain.x * 9, grain.y * 9, 3));
+        return 0.2f * dab + played * (0.1f + 0.12f * Noise::Clouds(grain.x * 9, grain.y * 9, 3));
     }
 
     Colour Sheen(bool isMatt) const {

@@ -27,7 +27,8 @@ Colour Hickory(const Spot& spot) {
     const Vec p = spot.position;
     const float grain = Noise::Clouds(p.x * 0.7f, p.y * 34 + 2 * Noise::Smooth(p.x * 0.8f, 0), 3);
     const Colour wood = Mix(Colour{0.82f, 0.55f, 0.27f}, Colour{0.5f, 0.26f, 0.1f}, Ramp(-0.2f, 0.8f, grain));
-    return wood * Studio::Diffuse(spot) + Studio::Gloss(spot, 0.2f);
+    const float roundness = 0.3f + 0.7f * Square(spot.normal.z);
+    return wood * Studio::Diffuse(spot) * roundness + Grey(0.22f * Bump(spot.normal.y - 0.3f, 0.13f));
 }
 
 } // namespace
@@ -46,8 +47,11 @@ Colour Materials::OfFitting(const Spot& spot, Colour plating, Colour playingSurf
         return Colour{0.7f, 0.56f, 0.34f} * Studio::Diffuse(spot) *
                (0.85f + 0.25f * std::sin(70 * (Length(p.x, p.y) + p.z) + 40 * p.x));
     case Part::footboard: {
-        const float brushing = 1 + 0.1f * Noise::Smooth(p.x * 110, p.y * 3);
-        return (Studio::Metal(spot, Grey(0.42f), 0.3f) + Studio::Diffuse(spot) * 0.2f) * brushing;
+        // Brushed lengthwise, so the light lies across it in bands.
+        const float brushing = 1 + 0.14f * Noise::Smooth(p.x * 110, p.y * 3);
+        const float bands = 0.75f + 0.6f * std::sin(3.6f * p.y - 1.6f * p.x + 3.4f);
+        return (Studio::Metal(spot, {0.5f, 0.53f, 0.58f}, 0.2f) + Studio::Diffuse(spot) * 0.2f) *
+               (brushing * bands);
     }
     case Part::stick:
         return Hickory(spot);

@@ -44,6 +44,18 @@ const char* NameOf(DrumType type) {
     }
 }
 
+/// Of the maker's name and the cymbal's own, as shares of the radius.
+std::pair<double, double> LetteringPlaces(DrumType type) {
+    switch (type) {
+    case DrumType::china:
+        return {0.57, 0.86};
+    case DrumType::crash_4:
+        return {0.85, 0.39};
+    default:
+        return {0.69, 0.82};
+    }
+}
+
 /// Two cymbals from the side, `gap` apart on their rod.
 void DrawPair(QPainter& painter, double x, double gap) {
     for (const double side : {-1, 1}) {
@@ -70,12 +82,12 @@ Print::Print(const Drum& drum)
 
 Print::Print(const Cymbal& cymbal)
     : mask(Mask(cymbal.radius, [&cymbal](QPainter& painter) {
-          const bool isPerforated = cymbal.type == DrumType::crash_4;
+          // The lettering keeps to the near side, as the mute marker usually stands on the far one.
           const double size = 0.05 + 0.045 * cymbal.radius;
-          const double share = cymbal.type == DrumType::china ? 0.56 : isPerforated ? 0.85 : 0.72;
-          const double radius = cymbal.radius * share;
-          painter.fillPath(Lettering::Arc("PULSARA", size, size * 0.25, radius), Qt::black);
-          painter.fillPath(Lettering::Arc(NameOf(cymbal.type), size * 0.62, size * 0.22, -radius), Qt::black);
+          const auto [maker, name] = LetteringPlaces(cymbal.type);
+          painter.fillPath(Lettering::Arc("PULSARA", size, size * 0.3, -maker * cymbal.radius), Qt::black);
+          painter.fillPath(
+              Lettering::Arc(NameOf(cymbal.type), size * 0.6, size * 0.25, -name * cymbal.radius), Qt::black);
           if (cymbal.type == DrumType::hihat) {
               DrawPair(painter, -1.05, 0.012);
               DrawPair(painter, 1.05, 0.17);

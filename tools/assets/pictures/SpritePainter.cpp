@@ -81,32 +81,41 @@ void DrawSelection(QPainter& painter) {
 }
 
 void DrawBadge(QPainter& painter) {
-    DrawCircle(painter, 0.37, Pen(WithAlpha(ivory, 0.7f), 0.022), QColor(0x0b, 0x0c, 0x0f, 170));
+    DrawCircle(painter, 0.37, Pen(WithAlpha(ivory, 0.55f), 0.018), QColor(0x0b, 0x0c, 0x0f, 150));
 }
 
 void DrawMute(QPainter& painter) {
     constexpr char16_t raisedHand = 0xe925;
     DrawBadge(painter);
-    painter.fillPath(Lettering::Icon(raisedHand, 0.42).translated(-0.018, -0.005), ivory);
+    painter.fillPath(Lettering::Icon(raisedHand, 0.39).translated(-0.018, -0.005), WithAlpha(ivory, 0.92f));
 }
 
 /// A stick laid across a hoop.
 void DrawRim(QPainter& painter) {
     DrawBadge(painter);
-    DrawCircle(painter, 0.185, Pen(ivory, 0.045));
-    painter.setPen(Pen(QColor(0x2a, 0x2b, 0x2e), 0.11));
-    painter.drawLine(QLineF(-0.19, 0.19, 0, 0));
-    painter.setPen(Pen(amber, 0.052));
-    painter.drawLine(QLineF(-0.205, 0.205, 0.03, -0.03));
-    painter.translate(0.04, -0.04);
-    DrawCircle(painter, 0.042, Qt::NoPen, amber);
+    painter.rotate(-35);
+    painter.setPen(Pen(ivory, 0.046));
+    for (const int degrees : {26, 206})
+        painter.drawArc(QRectF(-0.19, -0.19, 0.38, 0.38), degrees * 16, 128 * 16);
+
+    painter.setPen(Pen(amber, 0.05));
+    painter.drawLine(QLineF(-0.28, 0, 0.22, 0));
+    painter.setPen(Pen(amber, 0.074));
+    painter.drawLine(QLineF(0.24, 0, 0.265, 0));
 }
 
 void DrawLogo(QPainter& painter) {
-    painter.fillPath(Lettering::Line("PULSARA", 0.24, 0.055).translated(0.3, 0), ivory);
-    painter.translate(-0.96, 0);
-    DrawCircle(painter, 0.245, Pen(amber, 0.04));
-    painter.strokePath(Lettering::Pulse(0.33), Pen(amber, 0.04));
+    const QPainterPath word = Lettering::Line("PULSARA", 0.21, 0.055).translated(0.3, 0);
+    QPainterPath emblem = Lettering::Pulse(0.3);
+    emblem.addEllipse(QPointF(), 0.22, 0.22);
+    emblem.translate(-0.9, 0);
+    // A soft shadow keeps it legible where it lies over a white head.
+    for (const double spread : {0.12, 0.1, 0.08, 0.06, 0.04, 0.02}) {
+        painter.strokePath(word, Pen(QColor(0, 0, 0, 24), spread));
+        painter.strokePath(emblem, Pen(QColor(0, 0, 0, 24), spread + 0.036));
+    }
+    painter.fillPath(word, ivory);
+    painter.strokePath(emblem, Pen(amber, 0.036));
 }
 
 } // namespace
