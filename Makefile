@@ -16,9 +16,10 @@ endef
 all: packages
 	$(call build,release)
 
+# The app, with the development web service beside it.
 run: packages
-	$(call build,release,pulsara)
-	$(BIN)/pulsara
+	$(call build,release,pulsara pulsara-webservice)
+	scripts/run $(BIN)
 
 test: all
 	ctest --preset release --parallel $(JOBS)

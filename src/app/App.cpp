@@ -3,8 +3,11 @@
 #include "editor/CanvasEdit.h"
 #include "engine/DrumManager.h"
 #include "engine/SoundRecord.h"
+#include "online/GoogleAdsManager.h"
+#include "online/PulsaraSocialMedia.h"
 #include "platform/core/BuildSettings.h"
 #include "shell/CanvasManager.h"
+#include "state/GameControl.h"
 
 #include <stdexcept>
 
@@ -30,9 +33,19 @@ void ConnectEditor() {
     QObject::connect(surface, &DrumManager::heldPieceMoved, editor, &CanvasEdit::DrumKitUISetPosition);
 }
 
+void ConnectAds() {
+    CanvasManager* canvases = CanvasManager::instance;
+    GoogleAdsManager* ads = GoogleAdsManager::instance;
+    QObject::connect(canvases, &CanvasManager::bannerShown, ads, &GoogleAdsManager::ShowBannerAd);
+    QObject::connect(canvases, &CanvasManager::bannerHidden, ads, &GoogleAdsManager::HideBannerAd);
+    QObject::connect(canvases, &CanvasManager::interstitialWanted, ads,
+                     &GoogleAdsManager::ShowInterstitialAd);
+}
+
 } // namespace
 
 App::App(const Platform::Options& options, const VoidDelegate& beforeScene) : platform(options) {
+    GameControl::makeSocialMedia = [] { return std::make_shared<PulsaraSocialMedia>(); };
     if (beforeScene)
         beforeScene();
     Node* scene = Templates::instance->InstantiateNow({"Scene"}, Stage::instance->Canvas());
@@ -43,5 +56,6 @@ App::App(const Platform::Options& options, const VoidDelegate& beforeScene) : pl
 
     ConnectShell();
     ConnectEditor();
+    ConnectAds();
     Stage::instance->Window().show();
 }

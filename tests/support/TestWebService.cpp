@@ -1,6 +1,16 @@
 #include "support/TestWebService.h"
 
 #include "platform/core/BuildSettings.h"
+#include "platform/storage/Json.h"
+#include "state/FactoryPresets.h"
+
+namespace {
+
+PresetV2 ReadyMadeKit(int number) {
+    return FactoryPresets::Build((number - 1) % FactoryPresets::count, FactoryPresets::phoneLayout);
+}
+
+} // namespace
 
 TestWebService::TestWebService() {
     server.emplace(0, [this](const HttpRequest& request) { return Answer(request); });
@@ -11,6 +21,41 @@ TestWebService::TestWebService() {
 TestWebService::~TestWebService() {
     Stop();
     BuildSettings::Current().baseAddress = addressBefore;
+}
+
+void TestWebService::FillWithKits(int count) {
+    LibraryChanges changes;
+    for (int number = 1; number <= count; ++number) {
+        JsonPresetV2& entry = changes.presets.emplace_back(JsonPresetV2::Of(ReadyMadeKit(number)));
+        entry.key = QString::number(number);
+        entry.name = "Kit " + entry.key;
+    }
+    Upload(changes);
+}
+
+void TestWebService::FillWithRecordings(int count) {
+    const LayoutSlot& snare = FactoryPresets::phoneLayout[2];
+    LibraryChanges changes;
+    for (int number = 1; number <= count; ++number) {
+        DrumRecordDataV2 recording(ReadyMadeKit(number));
+        recording.id = number;
+        recording.name = "Recording " + QString::number(number);
+        for (int hit = 0; hit < 2 + number % 8; ++hit) {
+            recording.time += 0.5f;
+            recording.AddTouch(snare.posX, snare.posY, recording.time);
+        }
+        changes.recordings.push_back(JsonRecord::Of(recording));
+    }
+    Upload(changes);
+}
+
+void TestWebService::Upload(const LibraryChanges& changes, const QString& author) {
+    JsonUserV2 user{.gpgs_id = "id of " + author, .gpgs_display_name = author};
+    user.SetChanges(changes);
+    const std::lock_guard lock(mutex);
+    const HttpAnswer answer = service.Answer({"POST", "/user/v2", Json::Write(user).toUtf8()});
+    if (answer.status != 200)
+        throw std::runtime_error(answer.body.toStdString());
 }
 
 void TestWebService::Script(const QByteArray& prefix, const HttpAnswer& answer) {
@@ -47,7 +92,7 @@ std::vector<HttpRequest> TestWebService::Requests(const QByteArray& prefix) cons
     return matching;
 }
 
-Database::Json TestWebService::Sql(const char* statement, const std::vector<Database::Json>& values) {
+Database::Value TestWebService::Sql(const char* statement, const std::vector<Database::Value>& values) {
     const std::lock_guard lock(mutex);
     return database.Run(statement, values);
 }

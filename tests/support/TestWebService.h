@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/WebRecords.h"
 #include "webservice/WebService.h"
 
 #include <condition_variable>
@@ -16,6 +17,15 @@ public:
 
     QString Address() const { return address; }
 
+    /// Adds "Kit 1" to "Kit <count>" by "Drummer", which are the ready-made presets in turn. Pages list
+    /// the most downloaded first and the rest as they were added; ids count from 1.
+    void FillWithKits(int count);
+    /// The same with "Recording 1" and so on: number n is 2 + n % 8 snare hits, half a second apart.
+    void FillWithRecordings(int count);
+    /// Adds what a sync by `author` would, as in `Upload({.presets = {JsonPresetV2::Of(kit)}})`. The
+    /// service does not look into packed texts, so they may be hostile.
+    void Upload(const LibraryChanges& changes, const QString& author = "Drummer");
+
     /// Gives `answer` in place of the service's, which then does not see the request. Of several
     /// matching prefixes the longest holds.
     void Script(const QByteArray& prefix, const HttpAnswer& answer);
@@ -31,7 +41,7 @@ public:
 
     /// Runs a statement on the service's tables `users`, `presets` and `recordings`, to read what it
     /// holds or to set what no endpoint sets (`star_value`, `is_premium`).
-    Database::Json Sql(const char* statement, const std::vector<Database::Json>& values = {});
+    Database::Value Sql(const char* statement, const std::vector<Database::Value>& values = {});
 
 private:
     HttpAnswer Answer(const HttpRequest& request);

@@ -6,7 +6,7 @@
 
 namespace {
 
-int Bind(sqlite3_stmt* statement, int index, const Database::Json& value) {
+int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
     if (value.is_null())
         return sqlite3_bind_null(statement, index);
     if (value.is_number_integer())
@@ -15,7 +15,7 @@ int Bind(sqlite3_stmt* statement, int index, const Database::Json& value) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-Database::Json Column(sqlite3_stmt* statement, int index) {
+Database::Value Column(sqlite3_stmt* statement, int index) {
     switch (sqlite3_column_type(statement, index)) {
     case SQLITE_NULL:
         return nullptr;
@@ -36,18 +36,18 @@ Database::Database(const std::string& path) : connection(nullptr, sqlite3_close)
     Check(status);
 }
 
-Database::Json Database::Run(const char* statement, const std::vector<Json>& values) {
+Database::Value Database::Run(const char* statement, const std::vector<Value>& values) {
     sqlite3_stmt* prepared = nullptr;
     Check(sqlite3_prepare_v2(connection.get(), statement, -1, &prepared, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
     int index = 0;
-    for (const Json& value : values)
+    for (const Value& value : values)
         Check(Bind(prepared, ++index, value));
 
-    Json rows = Json::array();
+    Value rows = Value::array();
     int status = SQLITE_OK;
     while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
-        Json& row = rows.emplace_back();
+        Value& row = rows.emplace_back();
         for (int column = 0; column < sqlite3_column_count(prepared); ++column)
             row[sqlite3_column_name(prepared, column)] = Column(prepared, column);
     }

@@ -12,14 +12,14 @@ struct sqlite3;
 /// An SQLite database whose values and rows are JSON. Errors throw std::runtime_error.
 class Database {
 public:
-    using Json = nlohmann::ordered_json;
+    using Value = nlohmann::ordered_json;
 
     /// ":memory:" makes one without a file.
     explicit Database(const std::string& path);
 
     /// Runs one statement with `values` (integers, texts, nulls) bound to its parameters. Returns an
     /// array with an object for each row, keyed by the column names.
-    Json Run(const char* statement, const std::vector<Json>& values = {});
+    Value Run(const char* statement, const std::vector<Value>& values = {});
 
     /// Keeps what `work` changes only when it throws nothing.
     void Transaction(const std::function<void()>& work);

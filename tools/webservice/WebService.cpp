@@ -6,7 +6,7 @@
 
 namespace {
 
-using Json = Database::Json;
+using Value = Database::Value;
 
 class BadRequest : public std::runtime_error {
 public:
@@ -51,45 +51,45 @@ const std::map<QByteArray, const char*> presetCounts{
     {"/preset_update/remove", "UPDATE presets SET total_download = 0 WHERE id = ? RETURNING total_download"},
 };
 
-Json Parse(const std::string& text, const std::string& what) {
+Value Parse(const std::string& text, const std::string& what) {
     // The parser needs no stack, but copying what it made does.
-    const auto shallow = [&what](int depth, Json::parse_event_t, const Json&) {
+    const auto shallow = [&what](int depth, Value::parse_event_t, const Value&) {
         if (depth > 8)
             throw BadRequest(what + " is nested too deeply");
         return true;
     };
-    Json value = Json::parse(text, shallow, false);
+    Value value = Value::parse(text, shallow, false);
     if (value.is_discarded())
         throw BadRequest(what + " is not JSON");
     return value;
 }
 
-const Json& Field(const Json& record, const std::string& key) {
+const Value& Field(const Value& record, const std::string& key) {
     if (!record.contains(key))
         throw BadRequest(key + " is missing");
     return record[key];
 }
 
-std::string AsText(const Json& value, const std::string& what) {
+std::string AsText(const Value& value, const std::string& what) {
     if (!value.is_string() && !value.is_null())
         throw BadRequest(what + " is not a text");
     return value.is_null() ? std::string() : value.get<std::string>();
 }
 
-std::string Text(const Json& record, const std::string& key) {
+std::string Text(const Value& record, const std::string& key) {
     return AsText(Field(record, key), key);
 }
 
-const Json& Integer(const Json& record, const std::string& key) {
-    const Json& value = Field(record, key);
+const Value& Integer(const Value& record, const std::string& key) {
+    const Value& value = Field(record, key);
     if (!value.is_number_integer())
         throw BadRequest(key + " is not an integer");
     return value;
 }
 
 /// The lists of an upload travel as JSON texts within its JSON.
-Json List(const Json& record, const std::string& key) {
-    Json list = Parse(Text(record, key), key);
+Value List(const Value& record, const std::string& key) {
+    Value list = Parse(Text(record, key), key);
     if (!list.is_array())
         throw BadRequest(key + " is not a list");
     return list;
@@ -101,8 +101,8 @@ std::string Folded(const std::string& text) {
 }
 
 /// SQLite has no booleans.
-Json WithFlags(Json rows) {
-    for (Json& row : rows)
+Value WithFlags(Value rows) {
+    for (Value& row : rows)
         row["is_premium"] = row["is_premium"] != 0;
     return rows;
 }
@@ -114,8 +114,8 @@ QStringList Segments(const QByteArray& target) {
     return segments;
 }
 
-HttpAnswer Reply(int status, const Json& body) {
-    return {status, QByteArray::fromStdString(body.dump(-1, ' ', false, Json::error_handler_t::replace))};
+HttpAnswer Reply(int status, const Value& body) {
+    return {status, QByteArray::fromStdString(body.dump(-1, ' ', false, Value::error_handler_t::replace))};
 }
 
 } // namespace
@@ -129,7 +129,7 @@ WebService::WebService(Database& database)
 HttpAnswer WebService::Answer(const HttpRequest& request) {
     const std::lock_guard lock(mutex);
     try {
-        std::optional<Json> answer;
+        std::optional<Value> answer;
         database.Transaction([&] {
             answer =
                 request.method == "POST" ? Post(request.target, request.body) : Get(Segments(request.target));
@@ -142,7 +142,7 @@ HttpAnswer WebService::Answer(const HttpRequest& request) {
     }
 }
 
-std::optional<Json> WebService::Get(const QStringList& segments) {
+std::optional<Value> WebService::Get(const QStringList& segments) {
     const QString& endpoint = segments.first();
     if (endpoint == "preset")
         return Page(presetPage, segments);
@@ -152,13 +152,13 @@ std::optional<Json> WebService::Get(const QStringList& segments) {
         return std::nullopt;
     // There are no products to list, and so no clicks to count.
     if (segments.size() == 3)
-        return Json::array();
+        return Value::array();
     if (segments.size() == 4 && segments[1] == "click")
-        return Json::object();
+        return Value::object();
     throw BadRequest("expected /affiliate/<user>/<language> or /affiliate/click/<user>/<product>");
 }
 
-std::optional<Json> WebService::Post(const QByteArray& path, const QByteArray& body) {
+std::optional<Value> WebService::Post(const QByteArray& path, const QByteArray& body) {
     const auto record = [&body] { return Parse(body.toStdString(), "the body"); };
     if (path == "/user/v2")
         return UpsertUser(record());
@@ -169,7 +169,7 @@ std::optional<Json> WebService::Post(const QByteArray& path, const QByteArray& b
     return std::nullopt;
 }
 
-Json WebService::Page(const char* query, const QStringList& segments) {
+Value WebService::Page(const char* query, const QStringList& segments) {
     if (segments.size() != 3 && segments.size() != 4)
         throw BadRequest("expected /<user>/<page> and at most a search after it");
     const qint64 page = segments[2].toInt();
@@ -179,30 +179,30 @@ Json WebService::Page(const char* query, const QStringList& segments) {
                         {Folded(segments.value(3).trimmed().toStdString()), pageSize, (page - 1) * pageSize});
 }
 
-Json WebService::UpsertUser(const Json& user) {
-    const Json userId = Text(user, "gpgs_id");
+Value WebService::UpsertUser(const Value& user) {
+    const Value userId = Text(user, "gpgs_id");
     if (userId == "")
         throw BadRequest("gpgs_id is empty");
     database.Run("REPLACE INTO users VALUES (?, ?)", {userId, Text(user, "gpgs_display_name")});
     UpsertPresets(userId, user);
     UpsertRecordings(userId, user);
-    return Json::object();
+    return Value::object();
 }
 
-void WebService::UpsertPresets(const Json& userId, const Json& user) {
-    for (const Json& preset : List(user, "presets")) {
+void WebService::UpsertPresets(const Value& userId, const Value& user) {
+    for (const Value& preset : List(user, "presets")) {
         const std::string name = Text(preset, "name");
         database.Run(R"(INSERT INTO presets (user, key, name, folded_name, preset) VALUES (?1, ?2, ?3, ?4, ?5)
                         ON CONFLICT (user, key) DO UPDATE SET name = ?3, folded_name = ?4, preset = ?5)",
                      {userId, Text(preset, "key"), name, Folded(name), Text(preset, "preset")});
     }
-    for (const Json& key : List(user, "delete_presets"))
+    for (const Value& key : List(user, "delete_presets"))
         database.Run("DELETE FROM presets WHERE user = ? AND key = ?",
                      {userId, AsText(key, "a deleted key")});
 }
 
-void WebService::UpsertRecordings(const Json& userId, const Json& user) {
-    for (const Json& recording : List(user, "recording")) {
+void WebService::UpsertRecordings(const Value& userId, const Value& user) {
+    for (const Value& recording : List(user, "recording")) {
         const std::string name = Text(recording, "name");
         // A recording comes again when the answer to its upload was lost; only its name can differ.
         database.Run(R"(INSERT INTO recordings
@@ -213,31 +213,31 @@ void WebService::UpsertRecordings(const Json& userId, const Json& user) {
                       Text(recording, "preset"), Text(recording, "touchWorldX"),
                       Text(recording, "touchWorldY"), Text(recording, "touchTime")});
     }
-    for (const Json& id : List(user, "delete_recording"))
+    for (const Value& id : List(user, "delete_recording"))
         database.Run("DELETE FROM recordings WHERE user = ? AND key = ?",
                      {userId, AsText(id, "a deleted id")});
-    for (const Json& rename : List(user, "rename_recording")) {
+    for (const Value& rename : List(user, "rename_recording")) {
         const std::string name = Text(rename, "name");
         database.Run("UPDATE recordings SET name = ?, folded_name = ? WHERE user = ? AND key = ?",
                      {name, Folded(name), userId, Text(rename, "id")});
     }
 }
 
-Json WebService::DownloadRecording(const Json& request) {
-    const Json& id = Integer(request, "recording_id");
+Value WebService::DownloadRecording(const Value& request) {
+    const Value& id = Integer(request, "recording_id");
     database.Run("UPDATE recordings SET total_download = total_download + 1 WHERE id = ?", {id});
-    const Json rows = database.Run(R"(
+    const Value rows = database.Run(R"(
         SELECT recordings.id AS online_id, display_name AS user_name, name AS recording_name,
             length AS recording_length, is_premium, preset, pos_x, pos_y, click_time
         FROM recordings JOIN users ON users.id = user WHERE recordings.id = ?)",
-                                   {id});
+                                    {id});
     if (rows.empty())
         throw BadRequest("no recording has that id");
     return WithFlags(rows);
 }
 
-Json WebService::CountPreset(const char* update, const Json& request) {
-    const Json rows = database.Run(update, {Integer(request, "preset_id")});
+Value WebService::CountPreset(const char* update, const Value& request) {
+    const Value rows = database.Run(update, {Integer(request, "preset_id")});
     if (rows.empty())
         throw BadRequest("no preset has that id");
     return rows.front();

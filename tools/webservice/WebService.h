@@ -23,18 +23,18 @@ public:
     HttpAnswer Answer(const HttpRequest& request);
 
 private:
-    using Json = Database::Json;
+    using Value = Database::Value;
 
     /// Both give nothing for a path that is no endpoint.
-    std::optional<Json> Get(const QStringList& segments);
-    std::optional<Json> Post(const QByteArray& path, const QByteArray& body);
+    std::optional<Value> Get(const QStringList& segments);
+    std::optional<Value> Post(const QByteArray& path, const QByteArray& body);
 
-    Json Page(const char* query, const QStringList& segments);
-    Json UpsertUser(const Json& user);
-    void UpsertPresets(const Json& userId, const Json& user);
-    void UpsertRecordings(const Json& userId, const Json& user);
-    Json DownloadRecording(const Json& request);
-    Json CountPreset(const char* update, const Json& request);
+    Value Page(const char* query, const QStringList& segments);
+    Value UpsertUser(const Value& user);
+    void UpsertPresets(const Value& userId, const Value& user);
+    void UpsertRecordings(const Value& userId, const Value& user);
+    Value DownloadRecording(const Value& request);
+    Value CountPreset(const char* update, const Value& request);
 
     Database& database;
     std::mutex mutex;

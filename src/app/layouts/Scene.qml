@@ -5,6 +5,7 @@ import Pulsara.Catalogue
 import Pulsara.Engine
 import Pulsara.Shell
 import Pulsara.Editor
+import Pulsara.Online
 import Pulsara.App
 
 // The app's one scene, from back to front. First-frame callbacks run from the last child to the first.
@@ -48,6 +49,10 @@ Node {
         anchors.fill: parent
         z: 1
     }
+
+    PulsaraPlayGames {}
+    GoogleAdsManager {}
+    SpriteDownloadManager {}
 
     MultiLanguageLayout {}
 

@@ -64,12 +64,15 @@ private:
         if (!Receive(id))
             return;
         const auto& [reply, body] = transfers.at(id);
-        if (reply->error() == QNetworkReply::NoError)
-            Finish(id, {.succeeded = true, .body = body});
-        else if (reply->error() == QNetworkReply::OperationCanceledError)
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() == QNetworkReply::OperationCanceledError)
             Finish(id, {.error = "The transfer stalled"});
-        else
+        else if (reply->error() != QNetworkReply::NoError)
             Finish(id, {.error = reply->errorString()});
+        else if (status < 200) // Qt takes a status line that it cannot read for a good one.
+            Finish(id, {.error = "The answer is not HTTP"});
+        else
+            Finish(id, {.succeeded = true, .body = body});
     }
 
     void Finish(quint64 id, const WebResponse& response) {

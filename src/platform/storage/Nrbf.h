@@ -5,9 +5,9 @@
 
 /// Records (Record.h) as MS-NRBF object graphs, the format of the app's files.
 ///
-/// Below the root, a record is held by a std::shared_ptr, and one that is reached twice is stored
-/// once and shared again when read. A std::vector is a generic list, a std::optional of one a list
-/// that may be null, and a std::array an array.
+/// A record that is reached twice, each time through a std::shared_ptr, is stored once and shared
+/// again when read. A std::vector is a generic list, a std::optional of one a list that may be null,
+/// and a std::array an array.
 namespace Nrbf {
 
 template <Record T>

@@ -19,6 +19,7 @@ PanelGameMenu {
     menu_exit: exit.label
     mediaPlayerView: metronome
     affiliateSlot: affiliates
+    affiliateTemplate: "AffiliateListLayout"
 
     UiDim {}
     UiCard {

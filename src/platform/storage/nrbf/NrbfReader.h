@@ -85,6 +85,11 @@ private:
 
     void Read(Value value, QString& text);
 
+    template <Record T>
+    void Read(Value value, T& record) {
+        Fill(InstanceAt(value, T::className), record);
+    }
+
     template <typename T>
     void Read(Value value, std::shared_ptr<T>& pointer) {
         const Object& instance = InstanceAt(value, T::className);

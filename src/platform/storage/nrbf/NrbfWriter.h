@@ -29,6 +29,10 @@ struct TypeInfo {
         return {BinaryType::primitive, primitiveTypeOf<T>};
     }
     static TypeInfo Of(const QString&) { return {BinaryType::string}; }
+    template <Record T>
+    static TypeInfo Of(const T&) {
+        return Of(std::shared_ptr<T>());
+    }
     template <typename T>
     static TypeInfo Of(const std::shared_ptr<T>&) {
         return {BinaryType::libraryClass, PrimitiveType::none, T::className};
@@ -121,6 +125,10 @@ private:
         PutBytes(&number, sizeof(T));
     }
     void Put(const QString& text);
+    template <Record T>
+    void Put(const T& record) {
+        Enqueue(&record, &Call<T, &Writer::WriteRecord<T>>);
+    }
     template <typename T>
     void Put(const std::shared_ptr<T>& record) {
         using Plain = std::remove_const_t<T>;

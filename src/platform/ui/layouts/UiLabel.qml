@@ -12,6 +12,7 @@ Label {
     property alias verticalAlignment: drawn.verticalAlignment
     property alias color: drawn.color
     property bool bold: false
+    property bool struckOut: false
     readonly property bool overflows: drawn.truncated || drawn.contentWidth > width + 1
                                       || drawn.contentHeight > height + 1
 
@@ -24,6 +25,7 @@ Label {
         color: Theme.text
         font.pixelSize: label.size
         font.weight: label.bold ? Font.Bold : Font.Normal
+        font.strikeout: label.struckOut
         fontSizeMode: Text.Fit
         minimumPixelSize: Math.min(label.size, Theme.smallestSize)
         wrapMode: label.lines > 1 ? Text.WordWrap : Text.NoWrap

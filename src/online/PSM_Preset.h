@@ -1,0 +1,38 @@
+#pragma once
+
+#include "online/WebRecords.h"
+#include "platform/scene/Delegates.h"
+#include "platform/scene/Routine.h"
+
+/// The web service's shared presets, reached as `GameControl::instance->socialMedia->preset`.
+/// Completions run in a later frame, and only on success.
+class PSM_Preset {
+public:
+    /// Fetches a page, counted from 1, for GameControl::GenerateOnlinePreset. The caller starts the
+    /// routine, and the request ends with it. `onFailed` runs in place of `onFinished`.
+    Routine GetServerData(const QString& xSearch, int xPage, VoidDelegateString onFinished,
+                          VoidDelegate onFailed = {}) const;
+
+    // These outlive their caller, so a completion must check that what it touches still exists.
+
+    /// Reports that the user loaded this online preset.
+    void API_Download(int id) const;
+    /// Maintenance of a preset's download count.
+    void API_AddTotalDownload(int id, const VoidDelegate& onFinished) const;
+    void API_MinTotalDownload(int id, const VoidDelegate& onFinished) const;
+    void API_RemoveTotalDownload(int id, const VoidDelegate& onFinished) const;
+
+    // For the library sync.
+
+    /// The presets that are neither factory presets nor in the mirror as they are now.
+    std::vector<JsonPresetV2> GetNewData() const;
+    /// The keys of the deleted presets that were not reported yet.
+    std::vector<QString> GetDeletedId() const;
+
+    const std::vector<JsonPresetV2>& ServerData() const;
+    const std::vector<QString>& ServerDeletedData() const;
+    const PresetList& LocalData() const;
+};
+
+/// The factory presets of both layouts.
+PresetList AllFactoryPresets();

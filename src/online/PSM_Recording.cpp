@@ -1,0 +1,79 @@
+#include "online/PSM_Recording.h"
+
+#include "online/PulsaraSocialMedia.h"
+#include "online/ServiceRequests.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Json.h"
+#include "state/GameControl.h"
+
+using ServiceRequests::Client;
+
+namespace {
+
+bool StoreDownload(const QString& answer) {
+    try {
+        GameControl::instance->AddOnlineRecording(answer);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(QStringLiteral("Cannot read the downloaded recording: ") + error.what());
+        return false;
+    }
+}
+
+} // namespace
+
+Routine PSM_Recording::GetServerData(const QString& xSearch, int xPage, VoidDelegateString onFinished,
+                                     VoidDelegate onFailed) const {
+    return ServiceRequests::GetPage(Client().getRecordingPath, xSearch, xPage, std::move(onFinished),
+                                    std::move(onFailed));
+}
+
+void PSM_Recording::API_Download(int id, const VoidDelegate& onFinished, const VoidDelegate& onFailed) const {
+    const auto onAnswer = [onFinished, onFailed](const QString& answer) {
+        if (const VoidDelegate& outcome = StoreDownload(answer) ? onFinished : onFailed)
+            outcome();
+    };
+    const QString json = Json::Write(JsonRecordingDownload{Client().GPGS_UserId(), id});
+    GameControl::instance->StartRoutine(
+        ServiceRequests::Post(Client().getRecordingDownloadPath, json, onAnswer, onFailed));
+}
+
+std::vector<JsonRecord> PSM_Recording::GetNewData() const {
+    std::vector<JsonRecord> entries;
+    for (const RecordingPtr& local : LocalData()) {
+        // Packing takes time, so the id is looked up first.
+        if (local->online_id == 0 && !JsonRecord{QString::number(local->id)}.IsOnList(ServerData()))
+            entries.push_back(JsonRecord::Of(*local));
+    }
+    return entries;
+}
+
+std::vector<QString> PSM_Recording::GetDeletedId() const {
+    std::vector<QString> localIds;
+    for (const RecordingPtr& local : LocalData())
+        localIds.push_back(QString::number(local->id));
+    std::vector<QString> ids;
+    for (const JsonRecord& entry : ServerData()) {
+        if (!entry.IsOnList(localIds))
+            ids.push_back(entry.id);
+    }
+    return ids;
+}
+
+std::vector<JsonRecordRename> PSM_Recording::GetRenameData() const {
+    std::vector<JsonRecordRename> renames;
+    for (const JsonRecord& entry : ServerData()) {
+        if (const QString name = entry.IsRename(LocalData()); !name.isEmpty())
+            renames.push_back({entry.id, name});
+    }
+    std::ranges::reverse(renames);
+    return renames;
+}
+
+const std::vector<JsonRecord>& PSM_Recording::ServerData() const {
+    return Client().socialMediaData.recording;
+}
+
+const RecordingList& PSM_Recording::LocalData() const {
+    return GameControl::instance->recordData.drumRecordData;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "online/WebRecords.h"
+#include "platform/scene/Delegates.h"
+#include "platform/scene/Routine.h"
+
+/// The web service's shared recordings, reached as `GameControl::instance->socialMedia->recording`.
+/// Either `onFinished` or `onFailed` runs, in a later frame.
+class PSM_Recording {
+public:
+    /// Fetches a page, counted from 1, for GameControl::GenerateOnlineRecording. The caller starts the
+    /// routine, and the request ends with it.
+    Routine GetServerData(const QString& xSearch, int xPage, VoidDelegateString onFinished,
+                          VoidDelegate onFailed = {}) const;
+
+    /// Appends that online recording to the stored ones, without saving. An answer that holds no
+    /// readable recording logs one line and is a failure. The download outlives its caller, so the
+    /// callbacks must check that what they touch still exists.
+    void API_Download(int id, const VoidDelegate& onFinished, const VoidDelegate& onFailed = {}) const;
+
+    // For the library sync.
+
+    /// The recordings that were made on this device and that the mirror lacks.
+    std::vector<JsonRecord> GetNewData() const;
+    /// The ids in the mirror that the library no longer has.
+    std::vector<QString> GetDeletedId() const;
+    /// The recordings in the mirror that now have another name, from its last to its first.
+    std::vector<JsonRecordRename> GetRenameData() const;
+
+    const std::vector<JsonRecord>& ServerData() const;
+    const RecordingList& LocalData() const;
+};

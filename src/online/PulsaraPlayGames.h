@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/services/GameServices.h"
+
+/// Signs in once a run, reconciles the player record with its copy in the account, and then starts the
+/// library sync. A step that fails ends the chain until the next start, and the user is not told.
+///
+///     first login, the account has a saved game:  read -> restore           -> sync
+///     first login, it has none:                   write                     -> sync
+///     every later login:                          read -> merge -> write    -> sync
+class PulsaraPlayGames : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static inline QPointer<PulsaraPlayGames> instance;
+    static constexpr const char* savedGameFilename = "PulsaraPlayerData";
+
+    void DoDeleteSavedGame(const QString& name);
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    using OnOpened = std::function<void(const SavedGame&)>;
+
+    void ProcessAuthentication(const PlayerIdentity& player);
+
+    void GPGS_FirstLogin();
+    void GPGS_FirstLogin_HasData(const QByteArray& bytes);
+    void FinishFirstLogin();
+
+    void GPGS_NormalLogin();
+    void GPGS_NormalLogin_ReadData(const QByteArray& bytes);
+
+    void SocialMediaSendData();
+
+    // Each of these calls its continuation only on success.
+    void GPGS_ReadData(const VoidDelegateByte& continuation);
+    void GPGS_WriteData(const VoidDelegate& continuation);
+    void GPGS_OpenSavedGame(const QString& name, const OnOpened& continuation);
+};
