@@ -24,6 +24,8 @@ QtObject {
     // Laid over a control under the pointer, and while it is pressed.
     readonly property color hoverVeil: "#14ffffff"
     readonly property color pressVeil: "#40ffffff"
+    // Around a fingertip in a drawing.
+    readonly property color touchGlow: "#70ffb340"
     // Of a colour that stands behind an icon of the same colour.
     readonly property real washOpacity: 0.14
 

@@ -1,0 +1,116 @@
+import QtQuick
+import Pulsara.Platform
+import Pulsara.Catalogue
+import Pulsara.Shell
+
+// Playing: a hit on the snare, the halves of the hi-hat, the ride's bell, and a choked crash.
+TutorialPage {
+    // Outlines a zone about its parent's origin.
+    component Zone: Rectangle {
+        anchors.centerIn: parent
+        height: width
+        radius: width / 2
+        color: "transparent"
+        border { color: Theme.text; width: 3 * Theme.outlineWidth }
+    }
+    component Mute: SpritePicture {
+        name: "marker_mute"
+        width: 92
+        height: width
+    }
+
+    titleKey: "tutorial_01_title"
+
+    Row {
+        id: pictures
+
+        readonly property real cell: (width - 3 * spacing) / 4
+
+        component Cell: TutorialPicture {
+            width: pictures.cell
+            height: pictures.height
+            extent: Qt.size(480, 480)
+        }
+
+        width: parent.width
+        height: Math.min(cell + Theme.gap, 0.5 * parent.height)
+        spacing: Theme.gap
+
+        Cell {
+            TutorialPiece {
+                drumKitId: "rock:snare"
+                radius: 180
+
+                SpritePicture { x: -160; y: 55; width: 88; height: width; name: "marker_rim" }
+                TutorialFinger { x: 10; y: -20 }
+            }
+        }
+        Cell {
+            TutorialPiece {
+                drumKitId: "rock:hihat"
+                radius: 185
+
+                TutorialFinger { x: -110; hand: false }
+                TutorialFinger { x: 110; hand: false }
+            }
+        }
+        Cell {
+            TutorialPiece {
+                drumKitId: "rock:ride"
+                radius: 195
+
+                Zone { width: 190 }
+                TutorialFinger { x: 38; y: 30 }
+            }
+        }
+        Cell {
+            TutorialPiece {
+                drumKitId: "rock:crash_1"
+                radius: 185
+
+                Item {
+                    x: 100
+                    y: -100
+
+                    Mute { anchors.centerIn: parent }
+                    Zone { width: 124 }
+                }
+                TutorialSymbol { x: 185; y: 185; sprite: "volume_off" }
+            }
+        }
+    }
+    ImgWomanCountry {
+        id: drummer
+        anchors.verticalCenter: info.verticalCenter
+        width: pictures.cell
+        height: 420
+        imgWoman: portrait
+        spDefault: "snare"
+        spBrazil: "timbal"
+        spEgypt: "darbuka"
+        spIndian: "tabla"
+        spIndonesian: "kendang"
+        spThai: "klong_yao"
+
+        Picture {
+            id: portrait
+            objectName: "drummer"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - Theme.margin, parent.height)
+            height: width
+
+            DrummerPortrait {
+                anchors.fill: parent
+                drum: portrait.sprite
+            }
+        }
+    }
+    UiLabel {
+        id: info
+        objectName: "tutorial_01_info"
+        anchors { left: drummer.right; right: parent.right; top: pictures.bottom; bottom: parent.bottom }
+        anchors { margins: Theme.gap; leftMargin: Theme.margin; bottomMargin: 0 }
+        size: Theme.buttonSize
+        lines: 12
+    }
+}

@@ -1,0 +1,171 @@
+import QtQuick
+import Pulsara.Platform
+import Pulsara.Catalogue
+import Pulsara.Shell
+
+// Adding, resetting and deleting, step by step, each beside the button that it speaks of.
+TutorialPage {
+    component Step: Rectangle {
+        id: step
+
+        default property alias drawing: picture.drawing
+        property alias key: info.objectName
+
+        width: (parent.width - 2 * Theme.gap) / 3
+        height: (parent.height - 2 * Theme.gap) / 3
+        radius: Theme.tileRadius
+        color: Theme.well
+
+        data: [
+            TutorialPicture {
+                id: picture
+                width: 0.36 * step.width
+                height: step.height
+                extent: Qt.size(280, 280)
+            },
+            UiLabel {
+                x: Theme.gap
+                y: Theme.gap / 2
+                width: size
+                size: Theme.captionSize
+                text: step.Positioner.index + 1
+                bold: true
+                color: Theme.accent
+            },
+            UiLabel {
+                id: info
+                anchors { left: picture.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+                anchors { margins: Theme.gap / 2; rightMargin: Theme.gap }
+                size: step.width < 700 ? Theme.captionSize : (Theme.captionSize + Theme.bodySize) / 2
+                lines: 6
+            }
+        ]
+    }
+    component Key: TutorialSymbol {
+        face: Qt.size(144, 144)
+        size: 1.25 * Theme.iconSize
+    }
+    component SetRow: TutorialSymbol {
+        id: row
+
+        property string setId
+        property bool chosen: false
+
+        face: Qt.size(208, 64)
+
+        TutorialPiece { x: -68; drumKitId: row.setId + ":tom_h"; radius: 22 }
+        Rectangle {
+            x: -28
+            y: -height / 2
+            width: 108
+            height: 12
+            radius: height / 2
+            color: row.chosen ? Theme.accent : Theme.textMuted
+        }
+    }
+
+    titleKey: "tutorial_04_title"
+
+    UiLabel {
+        id: heading
+        objectName: "tutorial_04_info"
+        y: -Theme.gap
+        width: parent.width
+        alignment: Text.AlignHCenter
+        color: Theme.textMuted
+    }
+    Grid {
+        anchors { left: parent.left; right: parent.right; top: heading.bottom; bottom: parent.bottom }
+        anchors.topMargin: Theme.gap
+        columns: 3
+        spacing: Theme.gap
+
+        Step {
+            key: "tutorial_04_content_01"
+
+            Key { sprite: "settings" }
+        }
+        Step {
+            key: "tutorial_04_content_01_a"
+
+            Key {
+                face: Qt.size(216, 176)
+
+                TutorialKit { unit: 16 }
+            }
+        }
+        Step {
+            key: "tutorial_04_content_02"
+
+            Key {
+                face: Qt.size(216, Theme.touchTarget)
+
+                TutorialSymbol { x: -52; sprite: "add" }
+                TutorialPiece { x: 44; drumKitId: "pop:snare"; radius: 36 }
+            }
+        }
+        Step {
+            key: "tutorial_04_content_03"
+
+            Key {
+                face: Qt.size(216, Theme.touchTarget)
+
+                TutorialSymbol { x: -48; sprite: "grid_view"; color: Theme.text }
+                TutorialSymbol { x: 52; sprite: "unfold_more" }
+            }
+        }
+        Step {
+            key: "tutorial_04_content_04"
+
+            Item {
+                SetRow { y: -62; setId: "pop" }
+                SetRow { y: 10; setId: "rock"; chosen: true }
+                SetRow { y: 82; setId: "jazz" }
+            }
+        }
+        Step {
+            key: "tutorial_04_content_05"
+
+            Item {
+                Key {
+                    y: -48
+                    face: Qt.size(216, 80)
+
+                    TutorialPiece { x: -68; drumKitId: "rock:snare"; radius: 26 }
+                    TutorialPiece { drumKitId: "rock:tom_h"; radius: 24; opacity: 0.3 }
+                    TutorialPiece { x: 68; drumKitId: "rock:splash"; radius: 26 }
+                }
+                TutorialSymbol { x: -48; y: 44; sprite: "south_east" }
+                TutorialPiece {
+                    x: 40
+                    y: 66
+                    drumKitId: "rock:tom_h"
+                    radius: 52
+
+                    TutorialFinger { scale: 0.5 }
+                }
+            }
+        }
+        Step {
+            key: "tutorial_04_content_06"
+
+            TutorialPiece {
+                drumKitId: "rock:tom_h"
+                radius: 72
+                selected: true
+
+                TutorialSymbol { sprite: "open_with"; size: 1.25 * Theme.iconSize; color: Theme.textOnAccent }
+            }
+        }
+        Step {
+            key: "tutorial_04_content_07"
+
+            Key { sprite: "restart_alt" }
+        }
+        Step {
+            key: "tutorial_04_content_08"
+
+            Key { sprite: "delete"; color: Theme.danger }
+        }
+    }
+}
