@@ -11,7 +11,8 @@ void ButtonCreditAuthor::Show(const CreditCell& cell) {
 
 void ItemCreditAuthor::Show(const CreditList& xCreditList) {
     for (const CreditCell& cell : xCreditList.Grid()) {
-        auto* view = qobject_cast<ButtonCreditAuthor*>(Templates::instance->InstantiateNow({authorTemplate}, this));
+        auto* view =
+            qobject_cast<ButtonCreditAuthor*>(Templates::instance->InstantiateNow({authorTemplate}, this));
         if (!view)
             return;
         view->Show(cell);

@@ -4,7 +4,8 @@
 
 void ImgWomanCountry::OnFirstFrame() {
     const QHash<QString, QString> sprites{
-        {"Portuguese", spBrazil}, {"Arabic", spEgypt}, {"Hindi", spIndian}, {"Indonesian", spIndonesian}, {"Thai", spThai},
+        {"Portuguese", spBrazil},     {"Arabic", spEgypt}, {"Hindi", spIndian},
+        {"Indonesian", spIndonesian}, {"Thai", spThai},
     };
     imgWoman->SetSprite(sprites.value(MultiLanguage::instance->StrLanguage(), spDefault));
 }

@@ -136,7 +136,8 @@ private:
         painter.fillPath(fringe, QColor(drummer.hairColor));
         if (drummer.hair == Hair::plait) {
             for (int strand = 0; strand < 6; ++strand)
-                Oval({-11.0 + strand % 2 + 0.2 * strand, 42 + 4.0 * strand}, 3.2 - 0.15 * strand, 3, drummer.hairColor);
+                Oval({-11.0 + strand % 2 + 0.2 * strand, 42 + 4.0 * strand}, 3.2 - 0.15 * strand, 3,
+                     drummer.hairColor);
         } else if (drummer.hair == Hair::bun) {
             const QPointF flower(10.5, 19);
             for (int degrees = 0; degrees < 360; degrees += 72)
@@ -169,7 +170,8 @@ private:
             } else {
                 const QPointF top(0.9 * x, y + 3);
                 QPainterPath diamond;
-                diamond.addPolygon(QPolygonF({top, top + QPointF(2, 3), top + QPointF(0, 6), top + QPointF(-2, 3)}));
+                diamond.addPolygon(
+                    QPolygonF({top, top + QPointF(2, 3), top + QPointF(0, 6), top + QPointF(-2, 3)}));
                 painter.fillPath(diamond, QColor(shell.trim));
             }
         }

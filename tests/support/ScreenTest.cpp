@@ -1,0 +1,32 @@
+#include "support/ScreenTest.h"
+
+#include "shell/CanvasManager.h"
+#include "state/GameControl.h"
+
+void ScreenTest::Visit(QSize windowSize, std::span<const LanguageInfo> languages,
+                       const std::function<void(const LanguageInfo&)>& look) {
+    const Screen& screen = GetParam();
+    if (screen.beforeLaunch)
+        surroundings = screen.beforeLaunch(*this);
+    Launch(windowSize);
+    if (screen.fill)
+        screen.fill(*this);
+    for (const LanguageInfo& language : languages) {
+        SCOPED_TRACE(language.name);
+        ReturnToPlay();
+        GameControl::instance->SetIsDefaultLanguage(false);
+        GameControl::instance->SetNowLanguage(Languages::IndexOf(language.name));
+        screen.open(*this);
+        Settle();
+        look(language);
+    }
+}
+
+void ScreenTest::ReturnToPlay() {
+    constexpr int deepestScreen = 6;
+    for (int presses = 0; CanvasManager::instance->NowCanvas() != CanvasManager::ECanvas::play; ++presses) {
+        if (presses == deepestScreen)
+            throw std::runtime_error("The back key does not lead to the play screen");
+        Back();
+    }
+}
