@@ -10,8 +10,6 @@ TEST_F(PlayScreens, TheKitOnEveryShapeOfScreen) {
         {"play", {1920, 1080}}, {"play-wide", {2000, 1000}}, {"play-ultrawide", ultraWide}};
     for (const auto& [name, size] : screens) {
         LaunchToPlay(*this, size);
-        DrumManager::instance->canvasPlay->Show();
-        Settle();
         TapAt(LivePiece("pop:crash_1").Position());
         Wait(0.5);
         SaveScreenshot(name);

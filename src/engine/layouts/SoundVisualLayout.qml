@@ -10,7 +10,8 @@ SoundVisual {
     component LevelBar: UiBar {
         anchorPoint: Qt.vector2d(0, 0)
         width: 2.36 * StageInfo.worldUnit
-        height: 13
+        height: 14
+        radius: 4
         trackColor: "transparent"
     }
 
@@ -29,15 +30,15 @@ SoundVisual {
         objectName: "levelBar2"
         localPosition: Qt.vector2d(1.54, 0.55)
     }
-    Node {
-        anchorPoint: Qt.vector2d(1, 0)
-        localPosition: Qt.vector2d(-1.53, 0.79)
-
-        SpritePicture {
-            x: -width / 2
-            y: -height / 2
-            name: "logo"
-        }
+    // Small and far into the corner, where the factory kits leave room beside the floor tom.
+    SpritePicture {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.gap
+        transformOrigin: Item.BottomRight
+        scale: 0.55
+        opacity: 0.8
+        name: "logo"
     }
     Node {
         anchorPoint: Qt.vector2d(0, 1)

@@ -1,0 +1,117 @@
+#include "support/Play.h"
+#include "support/AllocationCounter.h"
+
+#include <QSignalSpy>
+#include <QtMath>
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class PlayJourney : public RigTest {
+protected:
+    void SetUp() override { LaunchToPlay(*this); }
+
+    /// A point of a piece, by its distance from the centre and its angle on the piece's own axes.
+    static QVector2D On(const QString& id, float distance = 0, float degrees = 0) {
+        const DrumKit& piece = LivePiece(id);
+        const float angle = qDegreesToRadians(degrees + piece.Angle());
+        return piece.Position() + QVector2D(std::cos(angle), std::sin(angle)) * distance * piece.LocalScale();
+    }
+};
+
+TEST_F(PlayJourney, EveryZoneOfThePopKitSounds) {
+    ASSERT_THAT(LivePieceIds(), SizeIs(13));
+    for (const DrumKit* piece : DrumManager::instance->drumKits) {
+        const char* sample = piece->type == DrumType::ride ? " B" : " A";
+        EXPECT_EQ(SampleAt(*this, piece->Position() + QVector2D(0.1f, 0)), piece->drumKitId + sample);
+    }
+    EXPECT_EQ(SampleAt(*this, On("pop:ride", 1.5f, 200)), "pop:ride A");
+    EXPECT_EQ(SampleAt(*this, LivePiece("pop:snare").imgAlt->Position()), "pop:snare B");
+    EXPECT_EQ(SampleAt(*this, On("pop:hihat", 1, 0)), "pop:hihat A");
+    EXPECT_EQ(SampleAt(*this, On("pop:hihat", 1, 200)), "pop:hihat B");
+    EXPECT_EQ(SampleAt(*this, LivePiece("pop:hihat").imgAlt->Position()), "pop:hihat C");
+    EXPECT_EQ(SampleAt(*this, {0, 4.8f}), "");
+}
+
+TEST_F(PlayJourney, FourFingersSoundTogetherAtOnce) {
+    Touch({{0, On("pop:kick")}, {1, On("pop:snare")}, {2, On("pop:hihat", 1)}, {3, On("pop:crash_1")}});
+    const Sound sound = Listen(0.2);
+    EXPECT_LT(sound.Onsets().at(0), 0.003);
+    for (const char* id : {"pop:kick", "pop:snare", "pop:hihat", "pop:crash_1"})
+        EXPECT_GT(LevelHeard(sound, id), 0.4) << id;
+    EXPECT_LT(LevelHeard(sound, "pop:china"), 0.15);
+}
+
+TEST_F(PlayJourney, AHandOnACymbalChokesThatOneOnly) {
+    TapAt(On("pop:crash_1"));
+    Wait(0.2);
+    TapAt(LivePiece("pop:china").imgMute->Position());
+    EXPECT_GT(Listen(0.1).Slice(0.05, 0.1).Rms(), 0.005);
+    EXPECT_GT(Get<Picture>("levelBar1").FillAmount(), 0.5f);
+
+    TapAt(LivePiece("pop:crash_1").imgMute->Position());
+    EXPECT_EQ(Listen(0.1).Slice(0.05, 0.1).Peak(), 0);
+}
+
+TEST_F(PlayJourney, AHitShowsAndThenTheScreenRests) {
+    GameControl::instance->SetStickEffect(true);
+    TapAt(On("pop:snare"));
+    EXPECT_THAT(FindAll("stick"), IsEmpty()) << "the setting is read when the play screen is entered";
+    DrumManager::instance->SetModePlay();
+    const QVector2D point = On("pop:tom_h");
+    TapAt(point);
+    Wait(0.06);
+
+    EXPECT_THAT(FindAll("hitRing"), SizeIs(2));
+    EXPECT_LT(LivePiece("pop:tom_h").image->scale(), 0.95);
+    const QQuickItem& stick = *Get("stick").childItems().first();
+    EXPECT_LT(PointOf(stick, {0, 0.5}).distanceToPoint(point), 0.05f);
+    EXPECT_NEAR(PointOf(stick, {1, 0.5}).x(), -4, 0.05f);
+    EXPECT_LT(Get<Picture>("levelBar2").FillAmount(), Get<Picture>("levelBar1").FillAmount());
+
+    Wait(0.25);
+    EXPECT_THAT(FindAll("stick") + FindAll("hitRing"), IsEmpty());
+    Wait(LivePiece("pop:tom_h").ClipLengthA());
+    EXPECT_EQ(LivePiece("pop:tom_h").image->scale(), 1);
+    EXPECT_EQ(Get<Picture>("levelBar1").FillAmount(), 0.05f);
+}
+
+TEST_F(PlayJourney, PressesAllocateNothingOnTheirWayToTheSound) {
+    // Qt allocates to show a ring, which comes after the sound.
+    GameControl::instance->SetTouchEffect(true);
+    DrumManager::instance->SetModePlay();
+    for (const DrumKit* piece : DrumManager::instance->drumKits) {
+        TapAt(piece->Position());
+        const AllocationCounter allocations;
+        for (int roll = 0; roll < 5; ++roll)
+            emit Input::instance->pressed(0);
+        EXPECT_EQ(allocations.Count(), 0) << qPrintable(piece->drumKitId);
+    }
+    EXPECT_THAT(FindAll("hitRing"), IsEmpty());
+}
+
+TEST_F(PlayJourney, TheCornerOpensTheMenuExceptWhileRecording) {
+    const QSignalSpy menuWanted(DrumManager::instance, &DrumManager::menuWanted);
+    const QSignalSpy recordingStopped(DrumManager::instance, &DrumManager::recordingStopped);
+    const QVector2D menuKey = PointOf(Get("menuKey"));
+
+    Tap("recordKey");
+    EXPECT_EQ(Find("menuKey"), nullptr);
+    TapAt(menuKey);
+    Wait(1);
+    EXPECT_EQ(Get<Label>("recordClock").Text(), "00:01");
+    Tap("recordKey");
+    EXPECT_EQ(Find("recordClock"), nullptr);
+    EXPECT_THAT(menuWanted, IsEmpty());
+    EXPECT_THAT(recordingStopped, IsEmpty()) << "it holds no touch";
+
+    Tap("menuKey");
+    EXPECT_THAT(menuWanted, SizeIs(1));
+    DrumManager::instance->SetModeOther();
+    Press(0, On("pop:snare"));
+    EXPECT_EQ(Listen(0.1).Peak(), 0);
+}
+
+} // namespace
