@@ -1,3 +1,4 @@
+#include "catalogue/DrumKitList.h"
 #include "catalogue/PieceAssets.h"
 #include "platform/storage/Files.h"
 #include "support/Rig.h"
@@ -71,9 +72,10 @@ TEST(KitScreenshots, ContactSheet) {
     Rig::SaveScreenshot("kits", sheet);
 }
 
-TEST(KitScreenshots, EachAtPlayingSize) {
-    for (const DtDrumSet& set : DrumSets::All()) {
-        QImage sheet = Sheet({1920, 1240});
+TEST(KitScreenshots, OneOfEachKindOfHardwareAtPlayingSize) {
+    for (const char* id : {"rock", "heavy_metal", "blues", "acoustic", "medieval"}) {
+        const DtDrumSet& set = DrumKitList::drumSetData.at(DrumKitList::GetDrumSetIndex(id));
+        QImage sheet = Sheet({1920, 1242});
         QPainter painter(&sheet);
         DrawKit(painter, set, sheet.rect(), &PieceAssets::picturePath);
         Rig::SaveScreenshot("kit-" + set.id, sheet);

@@ -78,7 +78,7 @@ Colour Bronze(const Spot& spot, const Cymbal& cymbal, CymbalWork work, Colour al
 
     // The cutter's pressure drifts a little as the cymbal turns.
     const float drift = outwards.x * 0.9f + outwards.y * 0.5f;
-    const float fine = Noise::Smooth(r * 95 + seed, drift * 2) * working.lathing;
+    const float fine = Noise::Smooth(r * 85 + seed, drift * 2) * working.lathing;
     const float grooves = (0.6f * std::sin(r * 135) + Noise::Smooth(r * 34 + seed, drift)) * working.lathing;
     const float bands = Noise::Smooth(r * 7 + seed, seed) * working.lathing;
     const float hammered = working.hammering * Ramp(0.9f, 1.2f, r / cymbal.bellRadius);

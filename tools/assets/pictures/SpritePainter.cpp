@@ -90,18 +90,20 @@ void DrawMute(QPainter& painter) {
     painter.fillPath(Lettering::Icon(raisedHand, 0.39).translated(-0.018, -0.005), WithAlpha(ivory, 0.92f));
 }
 
-/// A stick laid across a hoop.
+/// A stick on the rim of a drum.
 void DrawRim(QPainter& painter) {
     DrawBadge(painter);
-    painter.rotate(-35);
-    painter.setPen(Pen(ivory, 0.046));
-    for (const int degrees : {26, 206})
-        painter.drawArc(QRectF(-0.19, -0.19, 0.38, 0.38), degrees * 16, 128 * 16);
-
-    painter.setPen(Pen(amber, 0.05));
-    painter.drawLine(QLineF(-0.28, 0, 0.22, 0));
-    painter.setPen(Pen(amber, 0.074));
-    painter.drawLine(QLineF(0.24, 0, 0.265, 0));
+    const QRectF rim(-0.21, -0.09, 0.42, 0.18);
+    QPainterPath shell({rim.left(), 0});
+    shell.arcTo(rim.translated(0, 0.13), 180, 180);
+    shell.lineTo(rim.right(), 0);
+    shell.arcTo(rim, 0, -180);
+    painter.fillPath(shell, ivory);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Pen(amber, 0.045));
+    painter.drawEllipse(rim.adjusted(0.01, 0, -0.01, 0));
+    painter.setPen(Pen(ivory, 0.042));
+    painter.drawLine(QLineF(-0.05, -0.01, 0.2, -0.2));
 }
 
 void DrawLogo(QPainter& painter) {

@@ -26,7 +26,8 @@ using Shader = std::function<Colour(const Spot&)>;
 /// every finish, so a model is traced once and painted many times.
 class Tracing {
 public:
-    static constexpr float pixelsPerUnit = 128;
+    /// Pixel for pixel in a window 1080 high. More would slow the change of a preset, which decodes a kit.
+    static constexpr float pixelsPerUnit = 108;
 
     /// `size` is that of the picture, in world units around the model's origin.
     Tracing(const Model& model, QSizeF size);
