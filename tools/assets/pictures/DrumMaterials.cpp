@@ -1,4 +1,3 @@
-#include "pictures/Distance.h"
 #include "pictures/Materials.h"
 #include "pictures/Noise.h"
 #include "pictures/Studio.h"
@@ -115,7 +114,8 @@ private:
         const Colour lower =
             Colour{0.25f, 0.29f, 0.35f} *
             ((0.3f + 0.55f * pool + 0.3f * Bump(r, 0.7f * edge)) * (1 - 0.6f * Ramp(0.9f, 1, lowerR)));
-        return Mix(wall, lower, Inside((lowerR - 1) * edge)) + Grey(0.008f);
+        const float reach = drum.type == DrumType::kick ? 0.45f : 0.9f;
+        return Mix(wall, lower * reach, Inside((lowerR - 1) * edge)) + Grey(0.008f);
     }
 
     /// The milky band where the two plies of a clear head are bonded.
@@ -192,8 +192,12 @@ Colour Materials::OfDrum(const Spot& spot, const Drum& drum, const Print& print,
     switch (spot.part) {
     case Part::head:
         return HeadSpot(spot, drum, finish, seed).Shade(head, print.InkAt(p));
-    case Part::shell:
-        return OfShell(spot, shell, around(), -p.z - 0.12f, drum.depth - 0.24f);
+    case Part::shell: {
+        // Each hoop shades the shell beside it.
+        const float fromHoop = std::min(-p.z, drum.depth + p.z + 0.04f);
+        return OfShell(spot, shell, around(), -p.z - 0.12f, drum.depth - 0.24f) *
+               Mix(0.2f, 1.0f, Ramp(0.1f, 0.27f, fromHoop));
+    }
     case Part::woodenHoop: {
         const ShellFinish painted{Pattern::wood, shell.accent, shell.accent * 0.3f};
         return OfShell(spot, drum.hardware == Hardware::rope ? painted : shell, around(),
