@@ -17,6 +17,7 @@ PanelPresetLoadList {
             CardButton {
                 objectName: "duplicate"
                 sprite: "content_copy"
+                shift: 28
                 onClicked: card.BtDuplicateAction()
             },
             CardButton {

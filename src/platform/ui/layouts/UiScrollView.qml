@@ -7,6 +7,8 @@ ScrollView {
 
     default property alias contentData: contentNode.data
     property real contentLength: 0
+    // Moves the scroll bar outwards, into a margin beside the view.
+    property real barOutset: 0
 
     content: contentNode
     flickable: flick
@@ -48,8 +50,8 @@ ScrollView {
             readonly property real offset: (track - length) * Math.max(0, Math.min(1, share))
 
             visible: total > track + 1
-            x: view.horizontal ? offset : view.width - thickness
-            y: view.horizontal ? view.height - thickness : offset
+            x: view.horizontal ? offset : view.width - thickness + view.barOutset
+            y: view.horizontal ? view.height - thickness + view.barOutset : offset
             width: view.horizontal ? length : thickness
             height: view.horizontal ? thickness : length
             radius: thickness / 2

@@ -8,6 +8,8 @@ Node {
     property alias sprite: icon.sprite
     // Of the icon, under the pointer.
     property color tone: Theme.accent
+    // Draws the disc so far right of the centre, nearer to its neighbour or to the card's edge.
+    property real shift: 0
 
     signal clicked
 
@@ -17,7 +19,8 @@ Node {
 
     Rectangle {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 8
+        anchors.horizontalCenterOffset: button.shift
+        anchors.verticalCenterOffset: 6
         width: 88
         height: width
         radius: width / 2

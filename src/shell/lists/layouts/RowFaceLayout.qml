@@ -20,7 +20,6 @@ Item {
 
     anchors.fill: parent
     anchors.bottomMargin: 13
-    anchors.rightMargin: Theme.gap
 
     Rectangle {
         anchors.fill: parent
