@@ -63,6 +63,7 @@ void OpenPresetList(benchmark::State& state) {
         own += first.own;
         while (Templates::instance->PendingCount() > 0)
             own += StepAndDraw(rig).own;
+        rig.Grab();
     }
     state.counters["cards_drawn_ms"] = {toCards, benchmark::Counter::kAvgIterations};
     state.counters["unrasterised_ms"] = {own, benchmark::Counter::kAvgIterations};

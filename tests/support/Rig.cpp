@@ -283,7 +283,16 @@ void Rig::RenderSound() {
     SoundPool::instance->Render(std::span(heard.values).last(count));
 }
 
+bool Rig::PicturesLoading() const {
+    return std::ranges::any_of(VisibleItems(nullptr), [](const QQuickItem* item) {
+        constexpr int imageLoading = 2;
+        return item->inherits("QQuickImage") && item->property("status").toInt() == imageLoading;
+    });
+}
+
 QImage Rig::Grab() {
+    while (PicturesLoading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return Window()->grabWindow();
 }
 

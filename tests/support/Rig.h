@@ -107,6 +107,8 @@ public:
 
     /// What the sound pool puts out while that much time passes.
     Sound Listen(double seconds);
+    /// Whether a visible picture is still being decoded, which takes real time. Grab waits for them.
+    bool PicturesLoading() const;
     QImage Grab();
     /// Writes the screen to screenshots/<name>.png in the build folder.
     void SaveScreenshot(const QString& name);

@@ -13,5 +13,8 @@ Node {
         id: picture
         preview: true
         worldUnit: 48.5
+        // A list decodes hundreds of these as it scrolls: not on the main thread, and no larger than drawn.
+        asynchronous: true
+        sourceSize.width: Math.ceil(width * StageInfo.pixelsPerUnit)
     }
 }
