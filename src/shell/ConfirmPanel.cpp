@@ -27,6 +27,6 @@ void ConfirmPanel::YesAction() {
 void ConfirmPanel::Answer(void (ConfirmPanel::*event)()) {
     if (Hiding())
         return;
-    emit(this->*event)();
+    (this->*event)();
     Hide();
 }
