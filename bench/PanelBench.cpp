@@ -41,5 +41,8 @@ void TapToPanel(benchmark::State& state, const char* button, bool firstTime) {
 
 PANEL_BENCHMARK(menu, nullptr);
 PANEL_BENCHMARK(settings, "menuSettings");
+PANEL_BENCHMARK(presets, "menuPresets");
+PANEL_BENCHMARK(recordings, "menuRecordings");
+PANEL_BENCHMARK(mixer, "menuMixer");
 
 } // namespace

@@ -30,8 +30,7 @@ void CanvasManager::ShowPlayClean() {
 void CanvasManager::ShowEdit() {
     if (!LeaveFor(ECanvas::edit))
         return;
-    if (canvasEdit)
-        canvasEdit->SetEdit();
+    canvasEdit->SetEdit();
     DrumManager::instance->SetModeEdit();
     nowCanvas = ECanvas::edit;
     emit bannerHidden();
@@ -69,7 +68,7 @@ bool CanvasManager::LeaveFor(ECanvas target) {
         canvasPanel->Hide();
     if (isInTheWay(ECanvas::play))
         canvasPlay->Hide();
-    if (isInTheWay(ECanvas::edit) && canvasEdit)
+    if (isInTheWay(ECanvas::edit))
         canvasEdit->Hide();
     return true;
 }

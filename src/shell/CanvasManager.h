@@ -10,7 +10,7 @@ class CanvasManager : public Component {
     Q_OBJECT
     QML_ELEMENT
     LAYOUT_FIELD(CanvasPlay*, canvasPlay)
-    OPTIONAL_LAYOUT_FIELD(EditScreen*, canvasEdit, nullptr)
+    LAYOUT_FIELD(EditScreen*, canvasEdit)
     LAYOUT_FIELD(CanvasPanel*, canvasPanel)
 
 public:

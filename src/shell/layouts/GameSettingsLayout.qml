@@ -125,10 +125,15 @@ PanelGameSettings {
                     anchors.right: parent.right
                     anchors.rightMargin: (parent.height - height) / 2
                     anchors.verticalCenter: parent.verticalCenter
-                    listParent: popup
+                    listParent: overlay
                     onSetLanguage: panel.SetLanguage()
                 }
             }
         }
+    }
+    Item {
+        id: overlay
+        anchors.fill: parent
+        visible: !popup.hiding
     }
 }
