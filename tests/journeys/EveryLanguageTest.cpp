@@ -8,8 +8,10 @@ protected:
     /// Texts are laid out in canvas units whatever the window's size, and a small one is quick to draw.
     void ExpectWholeTexts(int widthRatio, int heightRatio) {
         constexpr int height = 180;
-        Visit({height * widthRatio / heightRatio, height}, Languages::All(),
-              [](const LanguageInfo&) { EXPECT_THAT(FindTextFaults(), testing::IsEmpty()); });
+        Visit({height * widthRatio / heightRatio, height}, Languages::All(), [](const LanguageInfo&) {
+            for (const std::string& fault : FindTextFaults())
+                ADD_FAILURE() << fault;
+        });
     }
 };
 

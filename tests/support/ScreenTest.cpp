@@ -19,6 +19,8 @@ void ScreenTest::Visit(QSize windowSize, std::span<const LanguageInfo> languages
         screen.open(*this);
         Settle();
         look(language);
+        if (&language == &languages.front())
+            KeepPicturesLoaded();
     }
 }
 
@@ -29,4 +31,16 @@ void ScreenTest::ReturnToPlay() {
             throw std::runtime_error("The back key does not lead to the play screen");
         Back();
     }
+}
+
+void ScreenTest::KeepPicturesLoaded() {
+    QVariantList pictures;
+    for (const QQuickItem* item : FindAll()) {
+        if (item->inherits("QQuickImage") && item->property("source").toUrl().isLocalFile())
+            pictures.append(QVariantMap{{"source", item->property("source")},
+                                        {"fillMode", item->property("fillMode").toInt()}});
+    }
+    LoadLayout(R"qml(Node { active: false; property alias pictures: holders.model
+        Repeater { id: holders; Image { source: modelData.source; fillMode: modelData.fillMode } } })qml")
+        ->setProperty("pictures", pictures);
 }

@@ -12,6 +12,8 @@ protected:
 
 private:
     void ReturnToPlay();
+    /// Decoding a screen's pictures again for each language would take most of a test's time.
+    void KeepPicturesLoaded();
 
     std::shared_ptr<void> surroundings;
 };

@@ -43,7 +43,8 @@ Node {
         anchors.leftMargin: icon.sprite === "" ? Theme.gap : icon.width + 2.5 * Theme.gap
         anchors.rightMargin: Theme.gap
         visible: text !== ""
-        alignment: icon.sprite === "" ? Text.AlignHCenter : Text.AlignLeft
+        // Beside its icon in either direction.
+        alignment: icon.sprite === "" ? Text.AlignHCenter : rightToLeft ? Text.AlignRight : Text.AlignLeft
         color: button.contentColor
         bold: button.look === UiButton.Accent || button.look === UiButton.Danger
         lines: 2

@@ -14,7 +14,7 @@ Label {
     property bool bold: false
     property bool struckOut: false
     readonly property bool overflows: drawn.truncated || drawn.contentWidth > width + 1
-                                      || drawn.contentHeight > height + 1
+                                      || drawn.paddedHeight > height + 1
 
     implicitHeight: Math.ceil(size * 1.5 * lines)
 

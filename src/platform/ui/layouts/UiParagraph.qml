@@ -9,7 +9,7 @@ Label {
     property int alignment: Text.AlignLeft
     property alias color: drawn.color
     property bool bold: false
-    readonly property bool overflows: drawn.contentWidth > width + 1 || drawn.contentHeight > height + 1
+    readonly property bool overflows: drawn.contentWidth > width + 1 || drawn.paddedHeight > height + 1
 
     implicitHeight: drawn.implicitHeight
 

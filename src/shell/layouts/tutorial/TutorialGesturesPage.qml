@@ -54,11 +54,11 @@ TutorialPage {
 
             TutorialPiece {
                 drumKitId: "rock:tom_m"
-                radius: 130
+                radius: 122
                 selected: true
 
-                TutorialSymbol { y: -200; sprite: "north" }
-                TutorialSymbol { y: 200; sprite: "south" }
+                TutorialSymbol { y: -205; sprite: "north" }
+                TutorialSymbol { y: 205; sprite: "south" }
                 TutorialSymbol { x: -200; sprite: "west" }
                 TutorialSymbol { x: 200; sprite: "east" }
                 TutorialFinger { y: -20 }
@@ -70,7 +70,7 @@ TutorialPage {
 
             TutorialPiece {
                 drumKitId: "rock:tom_m"
-                radius: 165
+                radius: 155
                 selected: true
 
                 TutorialSymbol { x: 185; y: -185; sprite: "north_east" }
@@ -85,7 +85,7 @@ TutorialPage {
 
             TutorialPiece {
                 drumKitId: "rock:hihat"
-                radius: 150
+                radius: 140
                 rotation: 35
                 selected: true
 

@@ -14,15 +14,16 @@ TutorialPage {
         extent: Qt.size(1160, 960)
 
         Item {
-            TutorialPiece { x: 200; y: 110; drumKitId: "rock:floor"; radius: 126; opacity: 0.25 }
-            TutorialKit { x: -30; y: -70; unit: 80; leftOut: "floor" }
+            TutorialKit { x: -20; y: -50; unit: 80; leftOut: "floor" }
             TutorialPiece {
-                x: 370
-                y: 250
+                x: 330
+                y: 215
                 drumKitId: "rock:floor"
-                radius: 140
+                radius: 130
                 selected: true
 
+                TutorialSymbol { y: 212; sprite: "south" }
+                TutorialSymbol { x: 205; sprite: "east" }
                 TutorialFinger {}
             }
         }

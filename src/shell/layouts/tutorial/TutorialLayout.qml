@@ -45,7 +45,6 @@ PanelTutorial {
                 sprite: "check_box_outline_blank"
                 icon.opacity: mark.active ? 0 : 1
                 label.objectName: "tutorial_show_on_start"
-                label.alignment: label.rightToLeft ? Text.AlignRight : Text.AlignLeft
                 onClicked: panel.SetTutorialShowOnStart()
 
                 UiIcon {

@@ -12,19 +12,19 @@ Item {
     property bool selected: false
     readonly property real worldUnit: radius / PieceArt.Radius(drumKitId)
 
+    Loader {
+        anchors.centerIn: parent
+        active: piece.selected
+        sourceComponent: SpritePicture {
+            name: "selection"
+            width: 2.85 * piece.radius
+            height: width
+        }
+    }
     PiecePicture {
         anchors.centerIn: parent
         drumKitId: piece.drumKitId
         worldUnit: piece.worldUnit
         preview: piece.worldUnit <= 56
-    }
-    Rectangle {
-        anchors.centerIn: parent
-        visible: piece.selected
-        width: 2.4 * piece.radius
-        height: width
-        radius: width / 2
-        color: "transparent"
-        border { color: Theme.accent; width: 3 * Theme.outlineWidth }
     }
 }

@@ -13,11 +13,6 @@ TutorialPage {
         color: "transparent"
         border { color: Theme.text; width: 3 * Theme.outlineWidth }
     }
-    component Mute: SpritePicture {
-        name: "marker_mute"
-        width: 92
-        height: width
-    }
 
     titleKey: "tutorial_01_title"
 
@@ -38,10 +33,11 @@ TutorialPage {
 
         Cell {
             TutorialPiece {
+                y: -18
                 drumKitId: "rock:snare"
-                radius: 180
+                radius: 168
 
-                SpritePicture { x: -160; y: 55; width: 88; height: width; name: "marker_rim" }
+                SpritePicture { x: -148; y: 50; width: 88; height: width; name: "marker_rim" }
                 TutorialFinger { x: 10; y: -20 }
             }
         }
@@ -50,8 +46,8 @@ TutorialPage {
                 drumKitId: "rock:hihat"
                 radius: 185
 
-                TutorialFinger { x: -110; hand: false }
-                TutorialFinger { x: 110; hand: false }
+                TutorialFinger { x: -85; y: -90; hand: false }
+                TutorialFinger { x: 85; y: -90; hand: false }
             }
         }
         Cell {
@@ -72,7 +68,7 @@ TutorialPage {
                     x: 100
                     y: -100
 
-                    Mute { anchors.centerIn: parent }
+                    SpritePicture { anchors.centerIn: parent; width: 92; height: width; name: "marker_mute" }
                     Zone { width: 124 }
                 }
                 TutorialSymbol { x: 185; y: 185; sprite: "volume_off" }

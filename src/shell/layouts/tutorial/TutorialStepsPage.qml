@@ -69,9 +69,10 @@ TutorialPage {
     UiLabel {
         id: heading
         objectName: "tutorial_04_info"
-        y: -Theme.gap
-        width: parent.width
-        alignment: Text.AlignHCenter
+        x: Theme.gap
+        y: -Theme.sheetPadding
+        width: parent.width - 480
+        alignment: rightToLeft ? Text.AlignRight : Text.AlignLeft
         color: Theme.textMuted
     }
     Grid {
@@ -138,9 +139,9 @@ TutorialPage {
                 TutorialSymbol { x: -48; y: 44; sprite: "south_east" }
                 TutorialPiece {
                     x: 40
-                    y: 66
+                    y: 60
                     drumKitId: "rock:tom_h"
-                    radius: 52
+                    radius: 46
 
                     TutorialFinger { scale: 0.5 }
                 }
@@ -151,10 +152,10 @@ TutorialPage {
 
             TutorialPiece {
                 drumKitId: "rock:tom_h"
-                radius: 72
+                radius: 66
                 selected: true
 
-                TutorialSymbol { sprite: "open_with"; size: 1.25 * Theme.iconSize; color: Theme.textOnAccent }
+                TutorialSymbol { sprite: "open_with"; size: 1.25 * Theme.iconSize; color: Theme.text }
             }
         }
         Step {
