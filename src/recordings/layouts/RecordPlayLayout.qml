@@ -19,6 +19,7 @@ PanelRecordPlay {
         anchors.verticalCenter: parent.verticalCenter
         look: UiButton.Flat
         radius: width / 2
+        icon.size: Theme.largeIconSize
     }
 
     UiCard {

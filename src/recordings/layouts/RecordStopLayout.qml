@@ -14,6 +14,8 @@ PanelRecordStop {
     component Choice: UiButton {
         width: parent.width
         height: Theme.largeTouchTarget
+        // Beside the icon in either direction.
+        label.alignment: label.rightToLeft ? Text.AlignRight : Text.AlignLeft
     }
 
     UiDim {}

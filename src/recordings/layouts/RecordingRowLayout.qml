@@ -13,22 +13,24 @@ PanelRecordingLoadList {
     spPro: "verified"
     spOnline: "cloud_done"
 
+    component Action: UiButton {
+        look: UiButton.Flat
+        contentColor: Theme.textMuted
+        icon.size: Theme.smallIconSize
+    }
+
     RowFaceLayout {
         id: face
         onClicked: row.BtLoadAction()
         actions: [
-            UiButton {
+            Action {
                 objectName: "rename"
-                look: UiButton.Flat
                 sprite: "edit"
-                contentColor: Theme.textMuted
                 onClicked: row.BtRenameAction()
             },
-            UiButton {
+            Action {
                 objectName: "delete"
-                look: UiButton.Flat
                 sprite: "delete"
-                contentColor: Theme.textMuted
                 onClicked: row.BtDeleteAction()
             }
         ]

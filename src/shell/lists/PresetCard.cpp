@@ -1,5 +1,6 @@
 #include "shell/lists/PresetCard.h"
 
+#include "catalogue/PieceAssets.h"
 #include "engine/LivePieces.h"
 #include "state/GameControl.h"
 
@@ -28,6 +29,19 @@ std::vector<const PresetKitV2*> InDrawingOrder(const PresetKitList& kits) {
     return drawn;
 }
 
+/// How far the pieces reach from the middle of the stage, sideways and up or down.
+QVector2D Reach(const std::vector<const PresetKitV2*>& kits) {
+    QVector2D reach;
+    for (const PresetKitV2* kit : kits) {
+        if (const DtDrum* drum = DrumSets::FindPiece(kit->name)) {
+            const float radius = PieceShape::Of(drum->type).radius * std::abs(kit->scale);
+            reach = {std::max(reach.x(), std::abs(kit->posX) + radius),
+                     std::max(reach.y(), std::abs(kit->posY) + radius)};
+        }
+    }
+    return reach;
+}
+
 } // namespace
 
 const PresetV2& PresetCard::Preset() const {
@@ -37,7 +51,9 @@ const PresetV2& PresetCard::Preset() const {
 void PresetCard::Fill() {
     const PresetV2& preset = Preset();
     Describe(preset);
-    for (const PresetKitV2* kit : InDrawingOrder(preset.Kits()))
+    const std::vector<const PresetKitV2*> kits = InDrawingOrder(preset.Kits());
+    containerDrumkit->SetSize(2 * previewUnit * Reach(kits));
+    for (const PresetKitV2* kit : kits)
         loadPresetDrumKit(kit->name, containerDrumkit, QVector2D(kit->posX, kit->posY) * previewUnit,
                           kit->scale, Index());
 }

@@ -10,7 +10,7 @@ class PresetCard : public ListCell {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A base class")
-    /// The miniature stands around its centre.
+    /// The miniature stands around its centre. The card sizes it to hold all pieces, for the layout to fit.
     LAYOUT_FIELD(Node*, containerDrumkit)
 
 public:

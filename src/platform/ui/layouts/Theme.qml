@@ -64,4 +64,5 @@ QtObject {
     readonly property int smallestSize: 22
     readonly property int iconSize: 64
     readonly property int smallIconSize: 48
+    readonly property int largeIconSize: 80
 }

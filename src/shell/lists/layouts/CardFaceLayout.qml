@@ -35,9 +35,10 @@ Item {
         Node {
             id: miniature
             objectName: "miniature"
-            x: stage.width / 2
-            y: 188
-            scale: 0.68
+            x: (stage.width - width) / 2
+            y: 188 - height / 2
+            // The kit fills the stage, within reason: one drum is not blown up, nor a stray one followed.
+            scale: Math.max(0.5, Math.min(0.85, (stage.width - 2 * Theme.gap) / width, 348 / height))
         }
         // The kit fades into the floor, where the text stands.
         Rectangle {
