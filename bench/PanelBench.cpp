@@ -45,4 +45,28 @@ PANEL_BENCHMARK(presets, "menuPresets");
 PANEL_BENCHMARK(recordings, "menuRecordings");
 PANEL_BENCHMARK(mixer, "menuMixer");
 
+/// The same from the opener's call, in a fresh run, for the panels that follow the settings' scale-out.
+void OpenerToPanel(benchmark::State& state, void (*open)(CanvasPanel&)) {
+    Rig rig;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        rig.Launch();
+        rig.Grab();
+        CanvasPanel& host = *CanvasManager::instance->canvasPanel;
+        state.ResumeTiming();
+
+        open(host);
+        while (host.IsLoading())
+            rig.Step();
+        benchmark::DoNotOptimize(rig.Grab());
+    }
+}
+
+BENCHMARK_CAPTURE(OpenerToPanel, tutorial, [](CanvasPanel& host) { host.ShowPanelTutorial(false); })
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenerToPanel, credits, [](CanvasPanel& host) { host.ShowPanelCredits(); })
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -66,7 +66,7 @@ public:
         HairInFront();
         for (const Shell& shell : drummer.shells)
             Drum(shell);
-        Arm(-1, drummer.hasSticks ? QPointF(-22, 67) : QPointF(-13, 73));
+        Arm(-1, drummer.hasSticks ? QPointF(-17, 69) : QPointF(-13, 73));
         Arm(1, {31, 52});
     }
 
@@ -187,7 +187,7 @@ private:
         const QPointF shoulder(14 * side, 54);
         const QPointF elbow(25 * side, 65);
         if (drummer.hasSticks) {
-            const QPointF tip = side < 0 ? QPointF(-2, 75) : QPointF(24, 27);
+            const QPointF tip = side < 0 ? QPointF(3, 76) : QPointF(24, 27);
             Line(hand + (hand - tip) / 5, tip, 1.6, 0x8a5a2b);
             Oval(tip, 1.3, 1.3, 0x8a5a2b);
         }

@@ -53,7 +53,7 @@ TutorialPage {
             infoKey: "tutorial_03_position_info"
 
             TutorialPiece {
-                drumKitId: "rock:tom_m"
+                drumKitId: "pop:tom_m"
                 radius: 122
                 selected: true
 
@@ -69,7 +69,7 @@ TutorialPage {
             infoKey: "tutorial_03_size_info"
 
             TutorialPiece {
-                drumKitId: "rock:tom_m"
+                drumKitId: "pop:tom_m"
                 radius: 155
                 selected: true
 
@@ -84,7 +84,7 @@ TutorialPage {
             infoKey: "tutorial_03_rotation_info"
 
             TutorialPiece {
-                drumKitId: "rock:hihat"
+                drumKitId: "pop:hihat"
                 radius: 140
                 rotation: 35
                 selected: true
@@ -100,7 +100,7 @@ TutorialPage {
             titleKey: "tutorial_03_other_title"
 
             TutorialPiece {
-                drumKitId: "rock:snare"
+                drumKitId: "pop:snare"
                 radius: 150
                 selected: true
 

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Pulsara.Platform
 import Pulsara.Catalogue
 import Pulsara.Shell
 
@@ -22,11 +22,12 @@ Item {
             { piece: "hihat", x: -4.4, y: 0.4 },
             { piece: "crash_1", x: -3.6, y: -2.5 },
             { piece: "ride", x: 4.1, y: -2 }
-        ].filter(place => place.piece !== kit.leftOut)
+        ]
 
         TutorialPiece {
             required property var modelData
 
+            visible: modelData.piece !== kit.leftOut
             x: modelData.x * kit.unit
             y: modelData.y * kit.unit
             drumKitId: kit.setId + ":" + modelData.piece

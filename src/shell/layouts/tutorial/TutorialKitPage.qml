@@ -1,10 +1,15 @@
 import QtQuick
 import Pulsara.Platform
-import Pulsara.Catalogue
 import Pulsara.Shell
 
 // Customising: a floor tom on its way to a new place, and stored kits to choose from.
 TutorialPage {
+    component Card: TutorialPicture {
+        width: (parent.width - Theme.gap) / 2
+        height: 0.76 * width
+        extent: Qt.size(500, 380)
+    }
+
     titleKey: "tutorial_02_title"
 
     TutorialPicture {
@@ -39,20 +44,7 @@ TutorialPage {
         anchors { left: stage.right; leftMargin: Theme.gap; right: parent.right; bottom: parent.bottom }
         spacing: Theme.gap
 
-        Repeater {
-            model: ["jazz", "metal"]
-
-            TutorialPicture {
-                id: card
-
-                required property string modelData
-
-                width: (kits.width - kits.spacing) / 2
-                height: 0.76 * width
-                extent: Qt.size(500, 380)
-
-                TutorialKit { setId: card.modelData; unit: 36 }
-            }
-        }
+        Card { TutorialKit { setId: "jazz"; unit: 36 } }
+        Card { TutorialKit { setId: "metal"; unit: 36 } }
     }
 }

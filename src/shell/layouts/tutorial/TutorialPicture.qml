@@ -3,6 +3,7 @@ import Pulsara.Platform
 
 // A small stage. Its one child is drawn about its own origin, in a room of `extent` that is scaled to
 // fit, and exists only while it shows, so that the first page does not wait for the others' pictures.
+// Qt 6.4 cannot load such a child from a file whose components are bound.
 Rectangle {
     id: stage
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Pulsara.Platform
 import Pulsara.Catalogue
 
 // A piece of the catalogue about this point, with the editor's ring if it is selected.
@@ -14,12 +13,10 @@ Item {
 
     Loader {
         anchors.centerIn: parent
+        width: 2.85 * piece.radius
+        height: width
         active: piece.selected
-        sourceComponent: SpritePicture {
-            name: "selection"
-            width: 2.85 * piece.radius
-            height: width
-        }
+        sourceComponent: SpritePicture { name: "selection" }
     }
     PiecePicture {
         anchors.centerIn: parent

@@ -13,28 +13,26 @@ TutorialPage {
         color: "transparent"
         border { color: Theme.text; width: 3 * Theme.outlineWidth }
     }
+    component Cell: TutorialPicture {
+        width: (parent.width - 3 * Theme.gap) / 4
+        height: parent.height
+        extent: Qt.size(480, 480)
+    }
 
     titleKey: "tutorial_01_title"
 
     Row {
         id: pictures
-
-        readonly property real cell: (width - 3 * spacing) / 4
-
-        component Cell: TutorialPicture {
-            width: pictures.cell
-            height: pictures.height
-            extent: Qt.size(480, 480)
-        }
-
         width: parent.width
-        height: Math.min(cell + Theme.gap, 0.5 * parent.height)
+        height: Math.min(snare.width + Theme.gap, 0.5 * parent.height)
         spacing: Theme.gap
 
         Cell {
+            id: snare
+
             TutorialPiece {
                 y: -18
-                drumKitId: "rock:snare"
+                drumKitId: "pop:snare"
                 radius: 168
 
                 SpritePicture { x: -148; y: 50; width: 88; height: width; name: "marker_rim" }
@@ -43,7 +41,7 @@ TutorialPage {
         }
         Cell {
             TutorialPiece {
-                drumKitId: "rock:hihat"
+                drumKitId: "pop:hihat"
                 radius: 185
 
                 TutorialFinger { x: -85; y: -90; hand: false }
@@ -52,7 +50,7 @@ TutorialPage {
         }
         Cell {
             TutorialPiece {
-                drumKitId: "rock:ride"
+                drumKitId: "pop:ride"
                 radius: 195
 
                 Zone { width: 190 }
@@ -61,7 +59,7 @@ TutorialPage {
         }
         Cell {
             TutorialPiece {
-                drumKitId: "rock:crash_1"
+                drumKitId: "pop:crash_1"
                 radius: 185
 
                 Item {
@@ -78,7 +76,7 @@ TutorialPage {
     ImgWomanCountry {
         id: drummer
         anchors.verticalCenter: info.verticalCenter
-        width: pictures.cell
+        width: snare.width
         height: 420
         imgWoman: portrait
         spDefault: "snare"

@@ -1,6 +1,5 @@
 import QtQuick
 import Pulsara.Platform
-import Pulsara.Catalogue
 import Pulsara.Shell
 
 // Adding, resetting and deleting, step by step, each beside the button that it speaks of.
@@ -45,23 +44,17 @@ TutorialPage {
         face: Qt.size(144, 144)
         size: 1.25 * Theme.iconSize
     }
-    component SetRow: TutorialSymbol {
-        id: row
-
-        property string setId
+    component SetTile: Rectangle {
+        property alias drumKitId: drum.drumKitId
         property bool chosen: false
 
-        face: Qt.size(208, 64)
+        width: 112
+        height: 92
+        radius: Theme.controlRadius / 2
+        color: Theme.control
+        border { color: Theme.accent; width: chosen ? 2 * Theme.outlineWidth : 0 }
 
-        TutorialPiece { x: -68; drumKitId: row.setId + ":tom_h"; radius: 22 }
-        Rectangle {
-            x: -28
-            y: -height / 2
-            width: 108
-            height: 12
-            radius: height / 2
-            color: row.chosen ? Theme.accent : Theme.textMuted
-        }
+        TutorialPiece { id: drum; x: 56; y: 42; radius: 30 }
     }
 
     titleKey: "tutorial_04_title"
@@ -119,9 +112,10 @@ TutorialPage {
             key: "tutorial_04_content_04"
 
             Item {
-                SetRow { y: -62; setId: "pop" }
-                SetRow { y: 10; setId: "rock"; chosen: true }
-                SetRow { y: 82; setId: "jazz" }
+                SetTile { x: -116; y: -84; drumKitId: "pop:tom_h"; chosen: true }
+                SetTile { x: 4; y: -84; drumKitId: "rock:tom_h" }
+                SetTile { x: -116; y: 16; drumKitId: "metal:tom_h" }
+                SetTile { x: 4; y: 16; drumKitId: "jazz:tom_h" }
             }
         }
         Step {
@@ -132,15 +126,15 @@ TutorialPage {
                     y: -48
                     face: Qt.size(216, 80)
 
-                    TutorialPiece { x: -68; drumKitId: "rock:snare"; radius: 26 }
-                    TutorialPiece { drumKitId: "rock:tom_h"; radius: 24; opacity: 0.3 }
-                    TutorialPiece { x: 68; drumKitId: "rock:splash"; radius: 26 }
+                    TutorialPiece { x: -68; drumKitId: "pop:snare"; radius: 26 }
+                    TutorialPiece { drumKitId: "pop:tom_h"; radius: 24; opacity: 0.3 }
+                    TutorialPiece { x: 68; drumKitId: "pop:splash"; radius: 26 }
                 }
                 TutorialSymbol { x: -48; y: 44; sprite: "south_east" }
                 TutorialPiece {
                     x: 40
                     y: 60
-                    drumKitId: "rock:tom_h"
+                    drumKitId: "pop:tom_h"
                     radius: 46
 
                     TutorialFinger { scale: 0.5 }
@@ -151,7 +145,7 @@ TutorialPage {
             key: "tutorial_04_content_06"
 
             TutorialPiece {
-                drumKitId: "rock:tom_h"
+                drumKitId: "pop:tom_h"
                 radius: 66
                 selected: true
 
