@@ -28,8 +28,10 @@ FrameCost StepAndDraw(Rig& rig) {
     double synchronised = 0;
     double rasterising = 0;
     const QObject links;
-    QObject::connect(window, &QQuickWindow::afterSynchronizing, &links, [&] { synchronised = ThreadMilliseconds(); });
-    QObject::connect(window, &QQuickWindow::frameSwapped, &links, [&] { rasterising += ThreadMilliseconds() - synchronised; });
+    QObject::connect(window, &QQuickWindow::afterSynchronizing, &links,
+                     [&] { synchronised = ThreadMilliseconds(); });
+    QObject::connect(window, &QQuickWindow::frameSwapped, &links,
+                     [&] { rasterising += ThreadMilliseconds() - synchronised; });
 
     const double start = ThreadMilliseconds();
     rig.Step();
@@ -71,7 +73,7 @@ void OpenPresetList(benchmark::State& state) {
 BENCHMARK(OpenPresetList)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// One frame an iteration, with a flick every half second through kits of all drum sets.
-/// Budget: 4 ms for `p99_ms`. 
+/// Budget: 4 ms for `p99_ms`.
 void ScrollPresetList(benchmark::State& state) {
     Rig rig;
     LaunchToPlay(rig);

@@ -87,6 +87,21 @@ TEST_F(PresetListTest, ACardDrawsEachPieceOnceInItsOrderAndPlace) {
     EXPECT_EQ(Miniature(crowded).size(), 100) << "as many as the drum surface holds";
 }
 
+TEST_F(PresetListTest, OfAnEndlessNameOnlyTheStartIsLaidOutAndItsKitCanBeDeleted) {
+    LaunchToPlay(*this);
+    Stock::Presets(1);
+    Control().Presets()[0]->name = QString("long name ").repeated(100000);
+    OpenList();
+    Tap("delete");
+    for (const QQuickItem* item : FindAll()) {
+        if (item->inherits("QQuickText")) {
+            EXPECT_LE(item->property("text").toString().size(), 1000);
+        }
+    }
+    Tap("yes");
+    EXPECT_THAT(Names(), ElementsAre());
+}
+
 TEST_F(PresetListTest, ADeletionThatLeavesTheViewAsItWasStillMovesTheCardsUp) {
     LaunchToPlay(*this);
     Stock::Presets(11);

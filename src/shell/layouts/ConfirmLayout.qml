@@ -64,6 +64,7 @@ ConfirmPanel {
                     UiParagraph {
                         id: content
                         objectName: "dialogContent"
+                        longest: 1000
                         width: column.width
                         alignment: Text.AlignHCenter
                     }

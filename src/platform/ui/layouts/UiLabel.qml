@@ -21,6 +21,7 @@ Label {
     UiText {
         id: drawn
         label: label
+        longest: 400 * label.lines
         anchors.fill: parent
         color: Theme.text
         font.pixelSize: label.size

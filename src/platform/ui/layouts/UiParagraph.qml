@@ -8,6 +8,7 @@ Label {
     property int size: Theme.bodySize
     property int alignment: Text.AlignLeft
     property alias color: drawn.color
+    property alias longest: drawn.longest
     property bool bold: false
     readonly property bool overflows: drawn.contentWidth > width + 1 || drawn.paddedHeight > height + 1
 

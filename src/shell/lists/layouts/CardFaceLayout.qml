@@ -28,7 +28,8 @@ Item {
     Item {
         id: stage
         anchors.fill: parent
-        anchors.margins: Theme.outlineWidth
+        // Within the rounded corners.
+        anchors.margins: Theme.controlRadius / 3
         anchors.bottomMargin: Theme.controlRadius
         clip: true
 
@@ -36,7 +37,7 @@ Item {
             id: miniature
             objectName: "miniature"
             x: (stage.width - width) / 2
-            y: 188 - height / 2
+            y: 182 - height / 2
             // The kit fills the stage, within reason: one drum is not blown up, nor a stray one followed.
             scale: Math.max(0.5, Math.min(0.85, (stage.width - 2 * Theme.gap) / width, 348 / height))
         }
