@@ -48,7 +48,8 @@ double Centile99(std::vector<double> values) {
     return values.at(values.size() * 99 / 100);
 }
 
-/// The first opening of a run, until every miniature is drawn. Budget: 150 ms.
+/// The first opening of a run. Budget: 150 ms for `cards_drawn_ms`, when the list can be read and used.
+/// The iteration goes on until the last picture of all fifteen miniatures has been decoded and drawn.
 void OpenPresetList(benchmark::State& state) {
     Rig rig;
     double toCards = 0;
