@@ -75,7 +75,7 @@ void PulsaraPlayGames::ProcessAuthentication(const PlayerIdentity& player) {
 void PulsaraPlayGames::GPGS_FirstLogin() {
     const auto listed = [this](const std::vector<SavedGame>& games) {
         if (games.empty())
-            GPGS_WriteData([this] { FinishFirstLogin(); });
+            GPGS_WriteData([this] { GPGS_FirstLogin_NoData(); });
         else
             GPGS_ReadData([this](const QByteArray& bytes) { GPGS_FirstLogin_HasData(bytes); });
     };
@@ -117,7 +117,7 @@ void PulsaraPlayGames::GPGS_NormalLogin_ReadData(const QByteArray& bytes) {
     if (!merged)
         return;
     control.SaveData();
-    GPGS_WriteData([this] { SocialMediaSendData(); });
+    GPGS_WriteData([this] { GPGS_NormalLogin_WriteData(); });
 }
 
 void PulsaraPlayGames::SocialMediaSendData() {

@@ -17,7 +17,10 @@ public:
     static inline QPointer<PulsaraPlayGames> instance;
     static constexpr const char* savedGameFilename = "PulsaraPlayerData";
 
+    // No screen offers these.
     void DoDeleteSavedGame(const QString& name);
+    void GPGS_Manual_WriteData() {}
+    void GPGS_Manual_ReadData() {}
 
 protected:
     void OnCreate() override;
@@ -30,10 +33,12 @@ private:
 
     void GPGS_FirstLogin();
     void GPGS_FirstLogin_HasData(const QByteArray& bytes);
+    void GPGS_FirstLogin_NoData() { FinishFirstLogin(); }
     void FinishFirstLogin();
 
     void GPGS_NormalLogin();
     void GPGS_NormalLogin_ReadData(const QByteArray& bytes);
+    void GPGS_NormalLogin_WriteData() { SocialMediaSendData(); }
 
     void SocialMediaSendData();
 

@@ -1,5 +1,4 @@
 #include "online/PulsaraPlayGames.h"
-#include "platform/storage/Files.h"
 #include "platform/storage/Nrbf.h"
 #include "support/SyncRig.h"
 
@@ -103,6 +102,22 @@ TEST_F(CloudSaveJourney, AStepThatFailsEndsTheChainUntilTheNextStart) {
     }
     EXPECT_EQ(SyncCount(), 1);
     EXPECT_EQ(Cloud().game.totalTimePlayed, 1h);
+}
+
+TEST_F(CloudSaveJourney, ACopyWithoutPresetsRestoresNothingAndOneWithABadDateIsNotWrittenOver) {
+    PlayerDataV2 copy;
+    SetCloud(Nrbf::Encode(copy));
+    Start();
+    EXPECT_EQ(Control().Presets().size(), FactoryPresets::installedCount);
+    EXPECT_EQ(SyncCount(), 1);
+
+    copy.presets = {std::make_shared<PresetV2>(*Control().NowPreset())};
+    copy.presets[0]->modifiedDate = "yesterday";
+    SetCloud(Nrbf::Encode(copy));
+    Start();
+    EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1));
+    EXPECT_EQ(Cloud().data, Nrbf::Encode(copy));
+    EXPECT_EQ(SyncCount(), 1);
 }
 
 struct RecordWithFewSlots {

@@ -113,6 +113,7 @@ TEST_F(LibrarySyncJourney, WhileTheServiceFailsTheKitPlaysOnAndTheNextStartSends
     service.ClearScripts();
     httpLimits = {};
     Start();
+    EXPECT_TRUE(LastSync().presets.contains("Mine") && LastSync().recording.contains("Solo"));
     EXPECT_EQ(Shared(), R"([{"name":"Mine"},{"name":"Solo"}])");
 }
 

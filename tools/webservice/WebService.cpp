@@ -180,8 +180,8 @@ Value WebService::Page(const char* query, const QStringList& segments) {
 }
 
 Value WebService::UpsertUser(const Value& user) {
-    const Value userId = Text(user, "gpgs_id");
-    if (userId == "")
+    const std::string userId = Text(user, "gpgs_id");
+    if (userId.empty())
         throw BadRequest("gpgs_id is empty");
     database.Run("REPLACE INTO users VALUES (?, ?)", {userId, Text(user, "gpgs_display_name")});
     UpsertPresets(userId, user);
@@ -189,7 +189,7 @@ Value WebService::UpsertUser(const Value& user) {
     return Value::object();
 }
 
-void WebService::UpsertPresets(const Value& userId, const Value& user) {
+void WebService::UpsertPresets(const std::string& userId, const Value& user) {
     for (const Value& preset : List(user, "presets")) {
         const std::string name = Text(preset, "name");
         database.Run(R"(INSERT INTO presets (user, key, name, folded_name, preset) VALUES (?1, ?2, ?3, ?4, ?5)
@@ -201,7 +201,7 @@ void WebService::UpsertPresets(const Value& userId, const Value& user) {
                      {userId, AsText(key, "a deleted key")});
 }
 
-void WebService::UpsertRecordings(const Value& userId, const Value& user) {
+void WebService::UpsertRecordings(const std::string& userId, const Value& user) {
     for (const Value& recording : List(user, "recording")) {
         const std::string name = Text(recording, "name");
         // A recording comes again when the answer to its upload was lost; only its name can differ.

@@ -31,8 +31,8 @@ private:
 
     Value Page(const char* query, const QStringList& segments);
     Value UpsertUser(const Value& user);
-    void UpsertPresets(const Value& userId, const Value& user);
-    void UpsertRecordings(const Value& userId, const Value& user);
+    void UpsertPresets(const std::string& userId, const Value& user);
+    void UpsertRecordings(const std::string& userId, const Value& user);
     Value DownloadRecording(const Value& request);
     Value CountPreset(const char* update, const Value& request);
 
