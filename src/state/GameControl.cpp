@@ -13,9 +13,19 @@ namespace {
 
 constexpr auto noPreset = "-1";
 
+PresetKitList UnpackKits(const QString& packed) {
+    constexpr int longestKitText = 500;
+
+    // Judged before it is parsed, which would take seconds.
+    const QString text = StaticData::DecompressString(packed);
+    if (text.size() > PresetV2::mostForeignKits * longestKitText ||
+        text.count(u'{') > PresetV2::mostForeignKits)
+        throw FormatError("It has too many pieces");
+    return Json::Read<PresetKitList>(text);
+}
+
 PresetPtr ToPreset(const JsonOnlinePresetV2& entry) {
-    auto kits = Json::Read<PresetKitList>(StaticData::DecompressString(entry.preset));
-    auto preset = std::make_shared<PresetV2>(entry.preset_name, std::move(kits));
+    auto preset = std::make_shared<PresetV2>(entry.preset_name, UnpackKits(entry.preset));
     preset->original_preset_id = QString::number(entry.id);
     preset->key = 'o' + preset->original_preset_id;
     preset->original_preset_name = entry.preset_name;

@@ -107,9 +107,6 @@ QString PresetV2::ExportToString() const {
 }
 
 PresetV2 PresetV2::Parse(const QString& exportedData) {
-    // Far more than a surface holds. A few packed bytes could otherwise log millions of lines.
-    constexpr qsizetype mostPieces = 1000;
-
     if (exportedData.isEmpty())
         throw std::invalid_argument("Exported data string cannot be null or empty.");
     const QString text = StaticData::DecompressString(exportedData);
@@ -117,7 +114,7 @@ PresetV2 PresetV2::Parse(const QString& exportedData) {
         throw std::invalid_argument("Invalid data format: KITS_MARKER not found or is duplicated.");
     const qsizetype marker = text.indexOf(KITS_MARKER);
     const QStringView pieces = QStringView(text).sliced(marker + KITS_MARKER.size());
-    if (pieces.count(KIT_DELIM) >= mostPieces)
+    if (pieces.count(KIT_DELIM) >= mostForeignKits)
         throw std::invalid_argument("Invalid data format: too many kits.");
 
     auto preset = ReadFields<PresetV2>(QStringView(text).first(marker),

@@ -67,6 +67,10 @@ using PresetList = std::vector<PresetPtr>;
 /// `group`, `online`, `favorite`, `volume`, `genre`, `original_user_id`, `original_preset` and `comment`
 /// mean nothing to the app, but the files and the export text carry them.
 struct PresetV2 {
+    /// The most pieces that a stranger's preset may bring. Far more than a surface holds, but a few
+    /// packed bytes could otherwise unpack to millions.
+    static constexpr int mostForeignKits = 1000;
+
     QString name;
     /// "yyyyMMddHHmmss" of the creation, or "o" and the id of an online preset.
     QString key;

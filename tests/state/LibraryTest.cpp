@@ -88,14 +88,19 @@ TEST_F(StateLibraryTest, ADeletedPresetStaysStoredButIsNeitherListedNorCurrent) 
 
 TEST_F(StateLibraryTest, AnOnlinePageLosesOnlyItsUnreadableEntries) {
     const PresetKitList kits = Game().NowPreset()->Kits();
-    const QString good = Json::Write(
-        JsonOnlinePresetV2{812, "Zoë", "Loud", StaticData::CompressString(Json::Write(kits)), 31});
-    const QString nullPiece =
-        Json::Write(JsonOnlinePresetV2{1, "", "", StaticData::CompressString("[null]"), 0});
+    const auto entryWith = [](const QString& pieces) {
+        return Json::Write(JsonOnlinePresetV2{812, "Zoë", "Loud", StaticData::CompressString(pieces), 31});
+    };
+    const QString good = entryWith(Json::Write(kits));
+    const QStringList page{R"({"preset":"AAAA"})",
+                           R"({"id":[]})",
+                           "7",
+                           entryWith("[null]"),
+                           entryWith('[' + QString("{},").repeated(5000) + "{}]"),
+                           good};
 
-    EXPECT_EQ(
-        Game().GenerateOnlinePreset(R"([{"preset":"AAAA"},{"id":[]},7,)" + nullPiece + ',' + good + ']'), 5);
-    EXPECT_THAT(log.TakeErrors(), SizeIs(4));
+    EXPECT_EQ(Game().GenerateOnlinePreset('[' + page.join(',') + ']'), 6);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(5));
     EXPECT_THROW(Game().GenerateOnlinePreset(good), FormatError);
     EXPECT_THROW(Game().GenerateOnlinePreset("<html>"), FormatError);
 

@@ -56,10 +56,16 @@ private:
     std::size_t position = 0;
 };
 
-/// Fills a graph. Nothing is reserved on the word of a count: memory grows only as bytes are consumed.
+/// Fills a graph. Nothing is reserved on the word of a count: memory follows the size of the input.
 class Parser {
 public:
-    Parser(QByteArrayView bytes, Graph& graph) : input(bytes), graph(graph) {}
+    Parser(QByteArrayView bytes, Graph& graph) : input(bytes), graph(graph) {
+        // What is usual for small records. Anything larger is mostly arrays of numbers.
+        const qsizetype size = std::min<qsizetype>(bytes.size(), 1 << 20);
+        graph.values.reserve(size / 5);
+        graph.objects.reserve(size / 30);
+        indexOfId.reserve(size / 30);
+    }
 
     void Parse() {
         if (input.Byte<RecordType>() != RecordType::header)

@@ -60,6 +60,7 @@ QByteArray Writer::WriteStream() {
         next.write(*this, next.id, next.object);
     }
     PutCode(RecordType::end);
+    out.truncate(written);
     return std::move(out);
 }
 
@@ -122,10 +123,6 @@ Writer::MemberList Writer::ListMembers(const TypeInfo& element) {
 }
 
 void Writer::BeginArray(int id, int length, const TypeInfo& element) {
-    // Lists come before their arrays, so room for those is made in one step instead of by many copies.
-    if (out.capacity() < numberBytes)
-        out.reserve(out.size() + numberBytes + numberBytes / 4);
-
     if (element.type == BinaryType::libraryClass) {
         constexpr int rank = 1;
         PutCode(RecordType::binaryArray);
@@ -164,8 +161,9 @@ void Writer::PutText(std::string_view utf8) {
     PutBytes(utf8.data(), utf8.size());
 }
 
-void Writer::PutBytes(const void* bytes, std::size_t count) {
-    out.append(QByteArrayView(static_cast<const char*>(bytes), static_cast<qsizetype>(count)));
+void Writer::Grow(qsizetype count) {
+    // Lists come before their arrays, so room for those is made in one step instead of by many copies.
+    out.resize(2 * written + count + (written < numberBytes ? numberBytes : 0));
 }
 
 } // namespace Nrbf

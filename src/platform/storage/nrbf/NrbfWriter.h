@@ -6,11 +6,13 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Nrbf {
@@ -170,10 +172,20 @@ private:
     void PutTypeDetails(const TypeInfo& info);
     void PutReference(int id);
     void PutText(std::string_view utf8);
-    void PutCode(auto code) { out.append(static_cast<char>(code)); }
-    void PutBytes(const void* bytes, std::size_t count);
+    void PutCode(auto code) { *Extend(1) = static_cast<char>(code); }
+    void PutBytes(const void* bytes, std::size_t count) {
+        std::copy_n(static_cast<const char*>(bytes), count, Extend(static_cast<qsizetype>(count)));
+    }
+    /// Room for the next bytes. QByteArray::append is too slow for so many small pieces.
+    char* Extend(qsizetype count) {
+        if (written + count > out.size())
+            Grow(count);
+        return out.data() + std::exchange(written, written + count);
+    }
+    void Grow(qsizetype count);
 
     QByteArray out;
+    qsizetype written = 0;
     std::deque<Pending> pending;
     /// Of the lists of numbers met so far, which are the bulk of a large file.
     qsizetype numberBytes = 0;
