@@ -58,7 +58,7 @@ struct Writer {
         out += '{';
         T::Members(record, [this](const char* name, const auto& member) {
             out.append('"').append(name).append("\":");
-            Put(member);
+            this->Put(member);
             out += ',';
         });
         Close('}');

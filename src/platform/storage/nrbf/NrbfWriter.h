@@ -91,7 +91,7 @@ private:
             });
             DescribeClass(id, BinaryType::libraryClass, T::className, members);
         }
-        T::Members(record, [this](const char*, const auto& member) { Put(member); });
+        T::Members(record, [this](const char*, const auto& member) { this->Put(member); });
     }
 
     template <typename T>
