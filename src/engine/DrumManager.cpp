@@ -182,6 +182,7 @@ void DrumManager::RecordPlayShow() {
     LoadPieces(*recordData->preset);
 
     std::vector<ReplayCursor::Touch> touches;
+    touches.reserve(recordData->TouchCount());
     for (int i = 0; i < recordData->TouchCount(); ++i)
         touches.push_back(
             {{recordData->touchWorldX[i], recordData->touchWorldY[i]}, recordData->touchTime[i]});

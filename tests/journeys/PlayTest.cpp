@@ -83,11 +83,14 @@ TEST_F(PlayJourney, PressesAllocateNothingOnTheirWayToTheSound) {
     GameControl::instance->SetTouchEffect(true);
     DrumManager::instance->SetModePlay();
     for (const DrumKit* piece : DrumManager::instance->drumKits) {
-        TapAt(piece->Position());
+        // After its sound, the first press also has Qt schedule a repaint.
+        Press(0, piece->Position());
         const AllocationCounter allocations;
         for (int roll = 0; roll < 5; ++roll)
             emit Input::instance->pressed(0);
         EXPECT_EQ(allocations.Count(), 0) << qPrintable(piece->drumKitId);
+        Release(0);
+        Step();
     }
     EXPECT_THAT(FindAll("hitRing"), IsEmpty());
 }
