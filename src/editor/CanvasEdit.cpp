@@ -103,8 +103,10 @@ void CanvasEdit::SetStatus(EditStatus value) {
 void CanvasEdit::ShowDrumSet() {
     SetStatus(EditStatus::drum_set_menu);
     drumTypeMenu.Request({"DrumTypeMenuLayout"}, editMenu.Get(), [this](DrumTypeMenu& chooser) {
-        chooser.SetCurrent(nowDrumKitMenu);
-        chooser.SetActive(status == EditStatus::drum_set_menu);
+        if (status == EditStatus::drum_set_menu)
+            chooser.Show(nowDrumKitMenu);
+        else
+            chooser.Hide();
     });
 }
 

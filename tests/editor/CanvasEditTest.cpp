@@ -84,6 +84,8 @@ TEST_F(CanvasEditTest, EverySetsPaletteHoldsItsPiecesAndTheirSamples) {
         for (const DtDrum& drum : drums)
             EXPECT_TRUE(Find("palette " + drum.drumKitId)) << drum.drumKitId.toStdString();
     }
+    Tap("paletteSets");
+    EXPECT_TRUE(IsOnScreen(Get("set Rock 80s"))) << "the chooser opens at the current set";
     Back();
     EXPECT_EQ(Instances(), 0);
     EXPECT_EQ(Samples(), 0);
@@ -187,6 +189,16 @@ TEST_F(CanvasEditTest, ThePresetMenuLeadsToItsPanelsAndClosesByItself) {
     Tap("editPresets");
     Tap("editPresets");
     EXPECT_FALSE(Find("editNewKit"));
+
+    using enum CanvasPanel::State;
+    for (const auto& [button, panel] : {std::pair{"editNewKit", preset_new},
+                                        {"editLoadKit", custom_preset_load},
+                                        {"editDuplicateKit", preset_duplicate}}) {
+        Tap("editPresets");
+        Tap(button);
+        EXPECT_EQ(Host().NowPanel(), panel);
+        Back();
+    }
 }
 
 TEST_F(CanvasEditTest, ThePanelAndItsDialStandOnScreenOppositeThePiece) {

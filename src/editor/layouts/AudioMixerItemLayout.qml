@@ -40,23 +40,24 @@ AudioMixerItem {
         id: play
         objectName: "stripPlay"
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.smallGap }
-        height: 320
+        height: 264
         color: Theme.panel
         onClicked: strip.BtPlay()
 
         PieceThumbnail {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.gap
-            width: 176
+            id: picture
+            anchors { left: parent.left; leftMargin: Theme.smallGap; verticalCenter: parent.verticalCenter }
+            width: 220
             scale: play.pressed ? 0.94 : 1
             drumKitId: strip.drumKitId
         }
         PieceCaption {
-            anchors { left: parent.left; leftMargin: Theme.gap; right: badge.left; bottom: parent.bottom; bottomMargin: 12 }
+            anchors { left: picture.right; right: parent.right; top: parent.top; margins: Theme.gap }
+            anchors.leftMargin: Theme.smallGap
             drumKitId: strip.drumKitId
+            alignment: Text.AlignRight
         }
         Rectangle {
-            id: badge
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
             width: 84
             height: width

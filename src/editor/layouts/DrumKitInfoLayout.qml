@@ -18,12 +18,12 @@ DrumKitInfo {
 
     PieceThumbnail {
         id: picture
-        anchors { left: parent.left; leftMargin: Theme.gap + 8; verticalCenter: reset.verticalCenter }
-        width: 96
+        anchors { left: parent.left; leftMargin: Theme.gap; verticalCenter: reset.verticalCenter }
+        width: Theme.touchTarget
         drumKitId: info.drumKitId
     }
     PieceCaption {
-        anchors { left: picture.right; leftMargin: Theme.gap; right: reset.left; rightMargin: Theme.smallGap }
+        anchors { left: picture.right; leftMargin: Theme.smallGap; right: reset.left; rightMargin: Theme.smallGap }
         anchors.verticalCenter: reset.verticalCenter
         drumKitId: info.drumKitId
     }

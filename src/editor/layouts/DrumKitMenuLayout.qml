@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pulsara.Platform
 import Pulsara.Catalogue
@@ -85,8 +86,8 @@ DrumKitMenu {
                     }
                     // Sizes follow the real ones a little, so that a splash is not taken for a ride.
                     PieceThumbnail {
-                        anchors { centerIn: parent; verticalCenterOffset: -28 }
-                        width: 72 + 44 * PieceArt.Radius(drumKitId)
+                        anchors { centerIn: parent; verticalCenterOffset: -30 }
+                        width: 112 + 32 * PieceArt.Radius(drumKitId)
                         drumKitId: item.modelData
                     }
                     UiLabel {

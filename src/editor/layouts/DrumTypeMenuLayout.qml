@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pulsara.Platform
 import Pulsara.Editor
@@ -5,11 +6,15 @@ import Pulsara.Editor
 DrumTypeMenu {
     id: chooser
 
+    readonly property int columnCount: 2
+
     anchorPoint: Qt.vector2d(0, 1)
     pivot: Qt.vector2d(0.5, 1)
     anchoredPosition: Qt.vector2d(-320, 0)
     width: 640
     height: 1440
+    columns: columnCount
+    scrollView: list
 
     UiCard {
         anchors { fill: parent; leftMargin: Theme.smallGap; topMargin: Theme.smallGap; bottomMargin: Theme.smallGap }
@@ -17,13 +22,13 @@ DrumTypeMenu {
         UiScrollView {
             id: list
 
-            readonly property real cellWidth: (width - 2 * Theme.smallGap) / 2
+            readonly property real cellWidth: width / chooser.columnCount - Theme.smallGap
             readonly property real cellHeight: 224
             readonly property real rowPitch: cellHeight + Theme.smallGap
 
             objectName: "chooserList"
             anchors { fill: parent; margins: Theme.smallGap; rightMargin: 6 }
-            contentLength: Math.ceil(sets.count / 2) * rowPitch - Theme.smallGap
+            contentLength: Math.ceil(sets.count / chooser.columnCount) * rowPitch - Theme.smallGap
 
             Repeater {
                 id: sets
@@ -37,17 +42,16 @@ DrumTypeMenu {
                     readonly property bool current: index === chooser.current
 
                     objectName: "set " + modelData
-                    x: index % 2 * (width + Theme.smallGap)
-                    y: Math.floor(index / 2) * list.rowPitch
+                    x: index % chooser.columnCount * (width + Theme.smallGap)
+                    y: Math.floor(index / chooser.columnCount) * list.rowPitch
                     width: list.cellWidth
                     height: list.cellHeight
                     onClicked: chooser.BtDrumTypeAction(index)
 
-                    // Every set has these four.
-                    PieceThumbnail { x: 96; y: 54; width: 100; drumKitId: CatalogueView.Piece(set.index, "kick") }
-                    PieceThumbnail { x: 30; y: 62; width: 88; drumKitId: CatalogueView.Piece(set.index, "snare") }
-                    PieceThumbnail { x: 92; y: 16; width: 68; drumKitId: CatalogueView.Piece(set.index, "tom_h") }
-                    PieceThumbnail { x: 166; y: 18; width: 98; drumKitId: CatalogueView.Piece(set.index, "ride") }
+                    // Every set has these three, which show its cymbals, heads and shells.
+                    PieceThumbnail { x: 84; y: 6; width: 118; drumKitId: CatalogueView.Piece(set.index, "ride") }
+                    PieceThumbnail { x: 12; y: 38; width: 128; drumKitId: CatalogueView.Piece(set.index, "snare") }
+                    PieceThumbnail { x: 148; y: 36; width: 128; drumKitId: CatalogueView.Piece(set.index, "tom_h") }
                     UiLabel {
                         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
                         text: set.modelData

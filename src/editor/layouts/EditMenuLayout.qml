@@ -51,8 +51,9 @@ EditMenu {
         }
         PieceThumbnail {
             anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-            width: 84
-            drumKitId: CatalogueView.Piece(0, "snare")
+            anchors.verticalCenterOffset: -4
+            width: 88
+            drumKitId: CatalogueView.Piece(0, "tom_h")
         }
     }
 

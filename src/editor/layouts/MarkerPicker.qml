@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pulsara.Platform
 import Pulsara.Catalogue
@@ -78,7 +79,7 @@ DropDownInfo {
 
         PieceThumbnail {
             anchors.centerIn: parent
-            width: 2 * dial.orbit
+            width: 2.4 * dial.orbit
             rotation: picker.panel.pieceRotation
             drumKitId: picker.drumKitId
             opacity: 0.55
@@ -111,7 +112,7 @@ DropDownInfo {
                         visible: spoke.value > 0
                         name: picker.marker
                         fillMode: Image.PreserveAspectFit
-                        opacity: spoke.chosen ? 1 : 0.45
+                        opacity: spoke.chosen ? 1 : 0.6
                     }
                 }
             }

@@ -1,7 +1,7 @@
 import QtQuick
 import Pulsara.Catalogue
 
-// A piece whose hoop or edge is as wide as this item; its shell and shadow reach beyond.
+// A piece fitted into a square, whatever its real size. Only its shadow reaches beyond.
 Item {
     id: thumbnail
 
@@ -12,7 +12,7 @@ Item {
     PiecePicture {
         id: picture
         anchors.centerIn: parent
-        worldUnit: drumKitId === "" ? 0 : thumbnail.width / (2 * PieceArt.Radius(drumKitId))
-        preview: thumbnail.width <= 200
+        width: 1.14 * thumbnail.width
+        preview: thumbnail.width <= 240
     }
 }
