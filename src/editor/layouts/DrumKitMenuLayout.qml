@@ -52,7 +52,7 @@ DrumKitMenu {
         UiScrollView {
             id: strip
 
-            readonly property real cellWidth: 208
+            readonly property real cellWidth: 196
 
             objectName: "paletteStrip"
             anchors { fill: parent; leftMargin: Theme.smallGap / 2; rightMargin: Theme.smallGap / 2 }

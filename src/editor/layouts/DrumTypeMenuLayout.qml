@@ -16,6 +16,16 @@ DrumTypeMenu {
     columns: columnCount
     scrollView: list
 
+    component SetPiece: PieceThumbnail {
+        required property int setIndex
+        required property string piece
+
+        width: 124
+        // Reading the pictures of all sets at once would stall the slide.
+        asynchronous: true
+        drumKitId: CatalogueView.Piece(setIndex, piece)
+    }
+
     UiCard {
         anchors { fill: parent; leftMargin: Theme.smallGap; topMargin: Theme.smallGap; bottomMargin: Theme.smallGap }
 
@@ -49,9 +59,9 @@ DrumTypeMenu {
                     onClicked: chooser.BtDrumTypeAction(index)
 
                     // Every set has these three, which show its cymbals, heads and shells.
-                    PieceThumbnail { x: 84; y: 6; width: 118; drumKitId: CatalogueView.Piece(set.index, "ride") }
-                    PieceThumbnail { x: 12; y: 38; width: 128; drumKitId: CatalogueView.Piece(set.index, "snare") }
-                    PieceThumbnail { x: 148; y: 36; width: 128; drumKitId: CatalogueView.Piece(set.index, "tom_h") }
+                    SetPiece { x: 80; y: 4; setIndex: set.index; piece: "ride" }
+                    SetPiece { x: 12; y: 38; setIndex: set.index; piece: "snare" }
+                    SetPiece { x: 148; y: 38; setIndex: set.index; piece: "tom_h" }
                     UiLabel {
                         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
                         text: set.modelData

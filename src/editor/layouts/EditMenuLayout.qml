@@ -53,7 +53,7 @@ EditMenu {
             anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
             anchors.verticalCenterOffset: -4
             width: 88
-            drumKitId: CatalogueView.Piece(0, "tom_h")
+            drumKitId: CatalogueView.Piece(0, "snare")
         }
     }
 

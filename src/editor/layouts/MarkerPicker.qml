@@ -105,7 +105,8 @@ DropDownInfo {
                     radius: width / 2
                     look: spoke.chosen ? UiButton.Accent : UiButton.Plain
                     sprite: spoke.value === 0 ? "block" : ""
-                    onClicked: picker.Set(spoke.value)
+                    // The linter takes this method for JavaScript's Set.
+                    onClicked: picker.Set(spoke.value) // qmllint disable type
 
                     SpritePicture {
                         anchors { fill: parent; margins: Theme.smallGap }

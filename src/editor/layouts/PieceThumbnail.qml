@@ -6,6 +6,7 @@ Item {
     id: thumbnail
 
     property alias drumKitId: picture.drumKitId
+    property alias asynchronous: picture.asynchronous
 
     height: width
 
