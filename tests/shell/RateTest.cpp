@@ -17,7 +17,7 @@ protected:
 
     /// From any screen: into the editor and out again with the counter at a value that makes it due.
     void ReturnToPlayAfter(double seconds) {
-        MainLoop::instance->Advance(seconds);
+        Skip(seconds);
         Canvases().ShowEdit();
         Settle();
         Control().SetPlayScreenReturnCount(9);

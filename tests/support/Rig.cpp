@@ -133,6 +133,11 @@ void Rig::Wait(double seconds) {
     Step(static_cast<int>(std::ceil(seconds / frameSeconds - 1e-6)));
 }
 
+void Rig::Skip(double seconds) {
+    driver->RunFrame(seconds);
+    renderedFrames = qRound64(GameClock::Now() * Mixer::frameRate);
+}
+
 void Rig::Settle() {
     constexpr int longestAnimation = 48;
     for (int quiet = 0, total = 0; quiet < longestAnimation; ++total) {

@@ -49,6 +49,8 @@ public:
 
     void Step(int frames = 1);
     void Wait(double seconds);
+    /// Lets a long time pass in one frame, whose sound is not rendered.
+    void Skip(double seconds);
     /// Until no template is pending and the slides and popups have ended.
     void Settle();
     /// Steps until `done` holds, for what takes real time such as a web request.
