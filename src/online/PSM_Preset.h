@@ -8,7 +8,7 @@
 /// Completions run in a later frame, and only on success.
 class PSM_Preset {
 public:
-    /// Fetches a page, counted from 1, for GameControl::GenerateOnlinePreset. The caller starts the
+    /// Fetches a page, counted from 1, for ReadPresetPage. The caller starts the
     /// routine, and the request ends with it. `onFailed` runs in place of `onFinished`.
     Routine GetServerData(const QString& xSearch, int xPage, VoidDelegateString onFinished,
                           VoidDelegate onFailed = {}) const;

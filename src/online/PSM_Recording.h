@@ -8,7 +8,7 @@
 /// Either `onFinished` or `onFailed` runs, in a later frame.
 class PSM_Recording {
 public:
-    /// Fetches a page, counted from 1, for GameControl::GenerateOnlineRecording. The caller starts the
+    /// Fetches a page, counted from 1, for ReadRecordingPage. The caller starts the
     /// routine, and the request ends with it.
     Routine GetServerData(const QString& xSearch, int xPage, VoidDelegateString onFinished,
                           VoidDelegate onFailed = {}) const;

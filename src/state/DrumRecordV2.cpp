@@ -4,6 +4,7 @@
 #include "platform/device/Culture.h"
 #include "platform/storage/Decimals.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/PackedText.h"
 #include "state/StaticData.h"
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 namespace {
 
 std::vector<float> UnpackNumbers(const QString& packed) {
-    return Json::Read<std::vector<float>>(StaticData::DecompressString(packed));
+    // Over 100,000 touches. Millions would hold up the download, and every save after it.
+    constexpr qsizetype mostBytes = qsizetype{1024} * 1024;
+    return Json::Read<std::vector<float>>(PackedText::Unpack(packed, mostBytes));
 }
 
 void RequireIndex(const RecordingList& recordings, int index) {

@@ -13,19 +13,13 @@ namespace {
 
 constexpr auto noPreset = "-1";
 
-PresetKitList UnpackKits(const QString& packed) {
-    constexpr int longestKitText = 500;
-
-    // Judged before it is parsed, which would take seconds.
-    const QString text = StaticData::DecompressString(packed);
-    if (text.size() > PresetV2::mostForeignKits * longestKitText ||
-        text.count(u'{') > PresetV2::mostForeignKits)
-        throw FormatError("It has too many pieces");
-    return Json::Read<PresetKitList>(text);
+void LogFaults(const char* what, const QStringList& faults) {
+    for (const QString& fault : faults)
+        Log::Error(QStringLiteral("Skipping an unreadable online %1: %2").arg(what, fault));
 }
 
-PresetPtr ToPreset(const JsonOnlinePresetV2& entry) {
-    auto preset = std::make_shared<PresetV2>(entry.preset_name, UnpackKits(entry.preset));
+PresetPtr ToPreset(const JsonOnlinePresetV2& entry, const PresetKitList& kits) {
+    auto preset = std::make_shared<PresetV2>(entry.preset_name, kits);
     preset->original_preset_id = QString::number(entry.id);
     preset->key = 'o' + preset->original_preset_id;
     preset->original_preset_name = entry.preset_name;
@@ -187,18 +181,10 @@ void GameControl::GenerateActivePreset() {
     std::stable_sort(activePresets.begin(), activePresets.end(), IComparerPresetDesc());
 }
 
-int GameControl::GenerateOnlinePreset(const QString& jsonData) {
-    const Json::Value page = Json::Parse(jsonData);
-    if (!page.is_array())
-        throw FormatError("The page of online presets is not a JSON array");
-    for (const Json::Value& entry : page) {
-        try {
-            activePresets.push_back(ToPreset(Json::As<JsonOnlinePresetV2>(entry)));
-        } catch (const FormatError& error) {
-            Log::Error(QStringLiteral("Skipping an unreadable online preset: %1").arg(error.what()));
-        }
-    }
-    return static_cast<int>(page.size());
+void GameControl::GenerateOnlinePreset(const OnlinePresetPage& page) {
+    LogFaults("preset", page.faults);
+    for (const OnlinePreset& entry : page.entries)
+        activePresets.push_back(ToPreset(entry.record, entry.kits));
 }
 
 void GameControl::DeleteRecordData(int index) {
@@ -211,9 +197,9 @@ void GameControl::RenameRecordData(int index, const QString& newName) {
     SaveData();
 }
 
-void GameControl::GenerateOnlineRecording(const QString& jsonData) {
-    const auto page = Json::Read<JsonOnlineRecordingListV2>(jsonData);
-    onlineRecording.insert(onlineRecording.end(), page.begin(), page.end());
+void GameControl::GenerateOnlineRecording(const OnlineRecordingPage& page) {
+    LogFaults("recording", page.faults);
+    onlineRecording.insert(onlineRecording.end(), page.entries.begin(), page.entries.end());
 }
 
 void GameControl::AddOnlineRecording(const QString& jsonData) {

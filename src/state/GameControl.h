@@ -3,6 +3,7 @@
 #include "platform/core/BuildSettings.h"
 #include "platform/scene/Component.h"
 #include "state/DrumRecordV2.h"
+#include "state/OnlinePages.h"
 #include "state/PlayerSettings.h"
 
 #include <functional>
@@ -70,15 +71,14 @@ public:
 
     /// Fills `activePresets` with the stored presets that are not deleted, the last opened first.
     void GenerateActivePreset();
-    /// Appends a page of the web service to `activePresets`, skipping unreadable entries with a console
-    /// line. Returns how many entries the page had, those too. Throws FormatError if it is no page.
-    int GenerateOnlinePreset(const QString& jsonData);
+    /// Appends a page of the web service to `activePresets`, with a console line for each of its faults.
+    void GenerateOnlinePreset(const OnlinePresetPage& page);
 
     /// By index in `recordData`; both save. They throw std::out_of_range.
     void DeleteRecordData(int index);
     void RenameRecordData(int index, const QString& newName);
-    /// Appends a page of the web service to `onlineRecording`. Throws FormatError.
-    void GenerateOnlineRecording(const QString& jsonData);
+    /// Appends a page of the web service to `onlineRecording`, with a console line for each of its faults.
+    void GenerateOnlineRecording(const OnlineRecordingPage& page);
     /// Appends the answer to a download to `recordData`, or throws. Does not save.
     void AddOnlineRecording(const QString& jsonData);
 

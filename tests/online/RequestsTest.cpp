@@ -55,7 +55,8 @@ TEST_F(RequestsTest, EachValueIsOneSegmentOfTheAddressAndAStrangerIsUserOne) {
 TEST_F(RequestsTest, APageReachesItsCallerAndAFailureIsToldButNotLogged) {
     service.FillWithKits(60);
     const auto onPage = [this](const QString& page) {
-        events.append(QString::number(GameControl::instance->GenerateOnlinePreset(page)));
+        GameControl::instance->GenerateOnlinePreset(ReadPresetPage(page));
+        events.append(QString::number(GameControl::instance->activePresets.size()));
     };
     TargetOf(Client().preset.GetServerData("", 2, onPage, Note("failed")));
     service.Stop();

@@ -99,10 +99,10 @@ TEST_F(StateLibraryTest, AnOnlinePageLosesOnlyItsUnreadableEntries) {
                            entryWith('[' + QString("{},").repeated(5000) + "{}]"),
                            good};
 
-    EXPECT_EQ(Game().GenerateOnlinePreset('[' + page.join(',') + ']'), 6);
+    Game().GenerateOnlinePreset(ReadPresetPage('[' + page.join(',') + ']'));
     EXPECT_THAT(log.TakeErrors(), SizeIs(5));
-    EXPECT_THROW(Game().GenerateOnlinePreset(good), FormatError);
-    EXPECT_THROW(Game().GenerateOnlinePreset("<html>"), FormatError);
+    EXPECT_THROW(ReadPresetPage(good), FormatError);
+    EXPECT_THROW(ReadPresetPage("<html>"), FormatError);
 
     ASSERT_THAT(Game().activePresets, SizeIs(1));
     const PresetV2& preset = *Game().activePresets[0];
@@ -149,7 +149,7 @@ TEST_F(StateLibraryTest, ADownloadReadsTheSameInEveryCulture) {
     EXPECT_EQ(recording.Copy().online_id, 42);
 }
 
-TEST_F(StateLibraryTest, AnUnreadableDownloadOrPageOfRecordingsAddsNothing) {
+TEST_F(StateLibraryTest, AnUnreadableDownloadOrEntryOfRecordingsAddsNothing) {
     using Answer = JsonOnlineRecordingDownload;
     for (const auto field :
          {&Answer::recording_length, &Answer::preset, &Answer::pos_x, &Answer::click_time}) {
@@ -160,8 +160,9 @@ TEST_F(StateLibraryTest, AnUnreadableDownloadOrPageOfRecordingsAddsNothing) {
     EXPECT_THROW(Game().AddOnlineRecording("[]"), FormatError);
     EXPECT_THAT(Game().recordData.drumRecordData, SizeIs(0));
 
-    Game().GenerateOnlineRecording(R"([{"id":3,"is_premium":true,"unknown":{}}])");
-    EXPECT_THROW(Game().GenerateOnlineRecording(R"([{"id":4},"five"])"), FormatError);
+    Game().GenerateOnlineRecording(ReadRecordingPage(R"(["five",{"id":3,"is_premium":true,"unknown":{}}])"));
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    EXPECT_THROW(ReadRecordingPage("{}"), FormatError);
     ASSERT_THAT(Game().onlineRecording, SizeIs(1));
     EXPECT_TRUE(Game().onlineRecording[0].is_premium);
 }

@@ -45,6 +45,10 @@ QString Number(float value) {
     return QString::number(value + 0.0f, 'G', 7).replace(u'.', DecimalSeparator());
 }
 
+QString Grouped(int value) {
+    return QLocale(QLocale::English).toString(value).replace(u',', QLocale().groupSeparator());
+}
+
 QString Fixed(double value, int decimals, int wholeDigits) {
     const int width = wholeDigits + (decimals > 0 ? decimals + 1 : 0);
     QString digits = QString::number(std::abs(value), 'f', decimals).rightJustified(width, u'0');

@@ -8,9 +8,35 @@
 #include <cmath>
 
 namespace Json {
+namespace {
+
+constexpr qsizetype escapeLength = 6;
+
+/// The UTF-16 unit whose escape begins at `at`, or 0.
+std::uint16_t EscapedUnit(const QByteArray& json, qsizetype at) {
+    constexpr int hexadecimal = 16;
+    std::uint16_t unit = 0;
+    if (at + escapeLength <= json.size() && json[at] == '\\' && json[at + 1] == 'u')
+        std::from_chars(json.data() + at + 2, json.data() + at + escapeLength, unit, hexadecimal);
+    return unit;
+}
+
+/// JSON can spell half a surrogate pair, for which the parser would refuse the whole text.
+QByteArray WithoutLoneSurrogates(QByteArray json) {
+    for (qsizetype at = json.indexOf('\\'); at >= 0; at = json.indexOf('\\', at + 2)) {
+        const std::uint16_t unit = EscapedUnit(json, at);
+        if (QChar::isHighSurrogate(unit) && QChar::isLowSurrogate(EscapedUnit(json, at + escapeLength)))
+            at += escapeLength;
+        else if (QChar::isSurrogate(unit))
+            std::copy_n("\\ufffd", escapeLength, json.data() + at);
+    }
+    return json;
+}
+
+} // namespace
 
 Value Parse(const QString& text) {
-    const QByteArray bytes = Utf8::Encode(text);
+    const QByteArray bytes = WithoutLoneSurrogates(Utf8::Encode(text));
     // The parser's own message quotes the input, which may be long and is a stranger's.
     Value value = Value::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (value.is_discarded())

@@ -43,7 +43,7 @@ QByteArray Gzip(const QByteArray& plain) {
     return packed;
 }
 
-QByteArray Gunzip(const QByteArray& packed) {
+QByteArray Gunzip(const QByteArray& packed, qsizetype mostBytes) {
     z_stream stream = StreamOver(packed);
     if (inflateInit2(&stream, gzipWindowBits) != Z_OK)
         throw std::bad_alloc();
@@ -58,8 +58,8 @@ QByteArray Gunzip(const QByteArray& packed) {
         if (status != Z_OK && status != Z_STREAM_END)
             throw FormatError("The packed text is not a whole gzip stream");
         plain.append(block.data(), std::ssize(block) - stream.avail_out);
-        if (plain.size() > mostUnpackedBytes)
-            throw FormatError("The packed text unpacks to more than 16 MiB");
+        if (plain.size() > mostBytes)
+            throw FormatError("The packed text unpacks to more than " + std::to_string(mostBytes) + " bytes");
     }
     return plain;
 }
@@ -70,9 +70,9 @@ QString Pack(const QString& text) {
     return text.isEmpty() ? QStringLiteral("") : QString::fromLatin1(Gzip(Utf8::Encode(text)).toBase64());
 }
 
-QString Unpack(const QString& packed) {
+QString Unpack(const QString& packed, qsizetype mostBytes) {
     const QByteArray bytes = FromBase64(packed);
-    return Utf8::Decode(bytes.isEmpty() ? bytes : Gunzip(bytes));
+    return Utf8::Decode(bytes.isEmpty() ? bytes : Gunzip(bytes, mostBytes));
 }
 
 QByteArray FromBase64(QStringView text) {

@@ -12,8 +12,8 @@ constexpr qsizetype mostUnpackedBytes = qsizetype{16} * 1024 * 1024;
 
 /// The same text always gives the same result, so packed texts can be compared.
 QString Pack(const QString& text);
-/// Throws FormatError, also for a stream that is cut short or unpacks to too much.
-QString Unpack(const QString& packed);
+/// Throws FormatError, also for a stream that is cut short or unpacks to more than `mostBytes`.
+QString Unpack(const QString& packed, qsizetype mostBytes = mostUnpackedBytes);
 
 /// Strict, apart from white space. Throws FormatError.
 QByteArray FromBase64(QStringView text);

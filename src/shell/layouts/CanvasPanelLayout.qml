@@ -26,29 +26,9 @@ CanvasPanel {
             y: Theme.dialogPadding
             sprite: "cloud_download"
         }
-        Rectangle {
-            id: track
+        WaitBar {
             anchors.centerIn: parent
             width: cancel.width
-            height: 12
-            radius: height / 2
-            color: Theme.well
-
-            Rectangle {
-                id: runner
-                width: track.width / 4
-                height: track.height
-                radius: track.radius
-                color: Theme.accent
-
-                SequentialAnimation on x {
-                    running: host.awaitingDownload
-                    loops: Animation.Infinite
-
-                    NumberAnimation { to: track.width - runner.width; duration: 700; easing.type: Easing.InOutSine }
-                    NumberAnimation { to: 0; duration: 700; easing.type: Easing.InOutSine }
-                }
-            }
         }
         UiButton {
             id: cancel

@@ -10,6 +10,7 @@ PanelFrameLayout {
     property bool cards: false
     // The Material icon that stands in for the items while there are none; else empty.
     property alias placeholderSprite: placeholder.sprite
+    property alias placeholderTone: placeholder.tone
     readonly property alias view: scroll
     readonly property real gridWidth: 2280
     // A card leaves this much of its cell free, and still lines up with the header.

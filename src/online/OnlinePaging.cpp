@@ -1,0 +1,63 @@
+#include "online/OnlinePaging.h"
+
+#include "platform/core/Log.h"
+#include "shell/language/MultiLanguage.h"
+
+#include <QThreadPool>
+
+#include <future>
+
+namespace {
+
+constexpr qsizetype pageSize = 50;
+/// So many entries before the end, the next page is due. A short page is thus as a rule the last.
+constexpr qsizetype lead = 10;
+
+/// Unlike that of std::async, this future can be dropped without waiting for the work.
+template <typename Result>
+std::future<Result> InBackground(std::function<Result()> work) {
+    const auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
+    std::future<Result> result = task->get_future();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    return result;
+}
+
+} // namespace
+
+void OnlinePaging::Restart() {
+    StopAllRoutines();
+    inputSearch->placeholder->SetText(MultiLanguage::instance->Language().menu_search);
+    page = 1;
+    leftOut = 0;
+    RequestPage();
+}
+
+void OnlinePaging::Prefetch(float itemsAboveCentre) {
+    const qsizetype listed = (page - 1) * pageSize - leftOut;
+    if (PageStatus() == Status::idle && itemsAboveCentre > static_cast<float>(listed - lead))
+        RequestPage();
+}
+
+void OnlinePaging::RequestPage() {
+    SetPageStatus(Status::loading);
+    StartRoutine(getServerData(
+        inputSearch->Text(), page, [this](const QString& text) { StartRoutine(RefreshData(text)); },
+        [this] { SetPageStatus(Status::failed); }));
+}
+
+Routine OnlinePaging::RefreshData(QString xData) {
+    std::future<Arrival> reading = InBackground<Arrival>(std::bind_front(readPage, std::move(xData)));
+    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await NextFrame();
+
+    try {
+        const Arrival arrival = reading.get();
+        ++page;
+        leftOut += arrival.leftOut;
+        arrival.append();
+        SetPageStatus(Status::idle);
+    } catch (const std::exception& error) {
+        Log::Error(QStringLiteral("Cannot read page %1 of the online list: %2").arg(page).arg(error.what()));
+        SetPageStatus(Status::failed);
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/TextField.h"
+#include "state/OnlinePages.h"
+
+/// Fetches the list of an online browser page by page, narrowed by its search field, and ends with the
+/// browser. OnlineFrameLayout holds it and shows its status.
+class OnlinePaging : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// After a failure nothing more is asked for until Restart.
+    enum class Status { idle, loading, failed };
+    Q_ENUM(Status)
+
+private:
+    /// Read whenever a page is asked for.
+    LAYOUT_FIELD(TextField*, inputSearch)
+    OBSERVED_FIELD(Status, status, PageStatus, Status::idle)
+
+public:
+    /// Asks `service` (a PSM_Preset or PSM_Recording) for the pages. `read` gets the text of each on
+    /// another thread, and `append` its result on the main one.
+    template <typename Service, typename Page, typename Append>
+    void SetSource(const Service& service, Page (*read)(const QString&), Append append) {
+        getServerData = std::bind_front(&Service::GetServerData, &service);
+        readPage = [read, append](const QString& text) {
+            Page result = read(text);
+            const qsizetype faults = result.faults.size();
+            return Arrival{std::bind_front(append, std::move(result)), faults};
+        };
+    }
+
+    /// Asks for page 1, and drops a page that is still on its way. The browser empties its list.
+    void Restart();
+    /// Asks for the next page when the middle of the view has come near the end of what has arrived.
+    void Prefetch(float itemsAboveCentre);
+
+private:
+    struct Arrival {
+        VoidDelegate append;
+        qsizetype leftOut = 0;
+    };
+
+    void RequestPage();
+    Routine RefreshData(QString xData);
+
+    std::function<Routine(const QString&, int, VoidDelegateString, VoidDelegate)> getServerData;
+    std::function<Arrival(const QString&)> readPage;
+    /// The next one to ask for.
+    int page = 1;
+    /// The unreadable entries of the pages so far, by which the list is shorter than they are.
+    qsizetype leftOut = 0;
+};

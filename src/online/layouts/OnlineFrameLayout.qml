@@ -1,0 +1,77 @@
+import QtQuick
+import Pulsara.Platform
+import Pulsara.Shell
+import Pulsara.Online
+
+// The sheet of an online browser: a list with a search, and signs for a page that is on its way, has
+// failed or holds nothing. They stand in the middle of an empty list, and else at its foot.
+ListFrameLayout {
+    id: frame
+
+    // Whether the list has no items.
+    required property bool empty
+    readonly property alias paging: pages
+    readonly property bool loading: pages.status === OnlinePaging.Status.loading
+    readonly property bool failed: pages.status === OnlinePaging.Status.failed
+
+    // Also to try again.
+    signal searchWanted
+
+    placeholderSprite: !empty ? "" : loading ? "cloud_download" : failed ? "cloud_off" : "search_off"
+    placeholderTone: loading ? Theme.accent : failed ? Theme.danger : Theme.textMuted
+
+    actions: [
+        UiTextField {
+            id: search
+            objectName: "searchField"
+            width: 600
+            maximumLength: 100
+            onAccepted: frame.searchWanted()
+        },
+        UiButton {
+            objectName: "search"
+            look: UiButton.Accent
+            sprite: frame.failed && !frame.empty ? "refresh" : "search"
+            onClicked: frame.searchWanted()
+        }
+    ]
+
+    OnlinePaging {
+        id: pages
+        inputSearch: search
+    }
+    Item {
+        id: signPlace
+        x: frame.body.width / 2
+        y: frame.empty ? frame.body.height / 2 + 224 : frame.body.height + Theme.sheetPadding / 2
+    }
+    WaitBar {
+        objectName: "pageLoading"
+        anchors.centerIn: signPlace
+        width: 320
+        visible: frame.loading
+    }
+    UiButton {
+        objectName: "retry"
+        anchors.centerIn: signPlace
+        width: 320
+        active: frame.failed && frame.empty
+        sprite: "refresh"
+        onClicked: frame.searchWanted()
+    }
+    Rectangle {
+        objectName: "pageFailed"
+        anchors.centerIn: signPlace
+        width: 176
+        height: 80
+        radius: height / 2
+        visible: frame.failed && !frame.empty
+        color: Theme.danger
+
+        UiIcon {
+            anchors.centerIn: parent
+            size: Theme.smallIconSize
+            sprite: "cloud_off"
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "state/OnlineRecords.h"
+#include "state/PresetV2.h"
+
+#include <QStringList>
+
+/// A page of one of the web service's lists. Its entries come from strangers, so an unreadable one costs
+/// only itself.
+template <typename Entry>
+struct OnlinePage {
+    std::vector<Entry> entries;
+    /// Why, for each entry that was left out.
+    QStringList faults;
+};
+
+struct OnlinePreset {
+    JsonOnlinePresetV2 record;
+    PresetKitList kits;
+};
+
+using OnlinePresetPage = OnlinePage<OnlinePreset>;
+using OnlineRecordingPage = OnlinePage<JsonOnlineRecordingV2>;
+
+// A hostile page takes longer than a frame to read, so these may be called on any thread.
+// Both throw FormatError for a text that is no page.
+
+OnlinePresetPage ReadPresetPage(const QString& jsonData);
+OnlineRecordingPage ReadRecordingPage(const QString& jsonData);
