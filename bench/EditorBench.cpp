@@ -2,15 +2,19 @@
 #include "shell/CanvasManager.h"
 #include "support/Rig.h"
 
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 /// From the last of these taps in a freshly opened editor until all that it loads has arrived and is drawn,
-/// in software at 1280 x 720. An empty name stands for the first piece of the kit.
+/// in software at 1280 x 720. An empty name stands for the first piece of the kit. What arrives over
+/// several frames shows as it comes, so the wait that a user notices is the counter `longestFrameMs`.
 void TapInEditor(benchmark::State& state, const QStringList& taps) {
     Rig rig;
     rig.Launch();
+    double longestFrames = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         CanvasManager::instance->ShowPlayClean();
@@ -24,10 +28,17 @@ void TapInEditor(benchmark::State& state, const QStringList& taps) {
         state.ResumeTiming();
 
         rig.TapAt(point);
-        while (Templates::instance->PendingCount() > 0)
+        qint64 longestFrame = 0;
+        while (Templates::instance->PendingCount() > 0) {
+            QElapsedTimer frame;
+            frame.start();
             rig.Step();
+            longestFrame = std::max(longestFrame, frame.nsecsElapsed());
+        }
+        longestFrames += static_cast<double>(longestFrame) / 1e6;
         benchmark::DoNotOptimize(rig.Grab());
     }
+    state.counters["longestFrameMs"] = {longestFrames, benchmark::Counter::kAvgIterations};
 }
 
 #define EDITOR_BENCHMARK(name, ...)                                                                          \

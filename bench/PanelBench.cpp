@@ -1,3 +1,4 @@
+#include "engine/DrumManager.h"
 #include "shell/CanvasManager.h"
 #include "support/Rig.h"
 
@@ -46,10 +47,14 @@ PANEL_BENCHMARK(recordings, "menuRecordings");
 PANEL_BENCHMARK(mixer, "menuMixer");
 
 /// The same from the opener's call, in a fresh run, for the panels that follow the settings' scale-out.
+/// The stage is empty, so no picture of a piece is cached; the wall time includes the wait for those that are
+/// read in the background.
 void OpenerToPanel(benchmark::State& state, void (*open)(CanvasPanel&)) {
     Rig rig;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
+        rig.Launch();
+        DrumManager::instance->NewPreset("Empty");
         rig.Launch();
         rig.Grab();
         CanvasPanel& host = *CanvasManager::instance->canvasPanel;

@@ -168,6 +168,16 @@ TEST_F(SceneTest, TemplatesCompleteLaterInTheScheduledOrder) {
     EXPECT_EQ(Templates::instance->LiveCount(), 1);
 }
 
+TEST_F(SceneTest, HeavyTemplatesCompleteOneInAFrameAndHoldUpNoOthers) {
+    Node* root = Root();
+    for (const bool heavy : {true, true, true, false})
+        Templates::instance->Instantiate({.name = "UiIcon", .heavy = heavy}, root, root, {});
+    for (const int live : {2, 3, 4}) {
+        Step();
+        EXPECT_EQ(Templates::instance->LiveCount(), live);
+    }
+}
+
 TEST_F(SceneTest, ATemplateThatNobodyWantsAnyMoreLeavesNothing) {
     Node* parent = Root();
     Node* requester = Root();

@@ -68,8 +68,8 @@ void PanelAudioMixer::LoadAudioMixerItem(int index, int orderId) {
         else
             strip->Show(indexNow, orderId);
     };
-    mixerItems.push_back(Templates::instance->Instantiate({"AudioMixerItemLayout", {{"drumKitId", id}}},
-                                                          audioMixerContent, this, bind));
+    const Template layout{.name = "AudioMixerItemLayout", .properties = {{"drumKitId", id}}, .heavy = true};
+    mixerItems.push_back(Templates::instance->Instantiate(layout, audioMixerContent, this, bind));
 }
 
 void PanelAudioMixer::ReleaseAsyncOperationHandles() {

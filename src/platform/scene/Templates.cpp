@@ -98,10 +98,13 @@ void Templates::SetSchedule(Schedule value) {
 
 void Templates::CompleteDueRequests() {
     std::vector<Request> due;
+    bool heavyIsDue = false;
     for (Request& request : std::exchange(requests, {})) {
         if (!request.handle.IsPending())
             continue;
-        const bool isDue = request.framesToWait-- <= 0 && due.size() < completionsPerFrame;
+        const bool isDue = request.framesToWait-- <= 0 && due.size() < completionsPerFrame &&
+                           !(request.layout.heavy && heavyIsDue);
+        heavyIsDue = heavyIsDue || (isDue && request.layout.heavy);
         (isDue ? due : requests).push_back(std::move(request));
     }
 

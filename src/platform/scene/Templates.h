@@ -15,6 +15,8 @@
 struct Template {
     QString name;
     QVariantMap properties = {};
+    /// It takes milliseconds to make, so of several such requests one completes in each frame.
+    bool heavy = false;
 };
 
 /// One instantiation of a template. Copies name the same one; dropping them releases nothing.

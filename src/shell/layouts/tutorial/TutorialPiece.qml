@@ -23,5 +23,7 @@ Item {
         drumKitId: piece.drumKitId
         worldUnit: piece.worldUnit
         preview: piece.worldUnit <= 56
+        // Unless the piece is on the stage already, reading its picture would hold up the page.
+        asynchronous: true
     }
 }
