@@ -11,6 +11,18 @@ TEST_F(DebugLogTest, AProductionBuildHasNoConsole) {
     EXPECT_TRUE(DebugLog::instance.isNull());
 }
 
+TEST_F(DebugLogTest, EmptyItCoversNoButtonOfTheMenu) {
+    BuildSettings::Current().isProduction = false;
+    Launch({1440, 1080});
+    Host().ShowGameMenu();
+    Settle();
+    const auto areaOf = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+    const QRectF console = areaOf(*DebugLog::instance);
+    EXPECT_EQ(DebugLog::instance->scrollDebug->height(), 0);
+    for (const char* button : {"menuBack", "menuCustomize", "menuPresets", "menuOnlinePresets", "menuExit"})
+        EXPECT_FALSE(console.intersects(areaOf(Get(button)))) << button;
+}
+
 TEST_F(DebugLogTest, ListsTheNewestFirstCatchesUpAfterHidingAndNumbersAnewAfterAClear) {
     BuildSettings::Current().isProduction = false;
     Launch();

@@ -2,15 +2,14 @@ import QtQuick
 import Pulsara.Platform
 import Pulsara.Shell
 
-// The debug console, in the bottom right corner.
+// The debug console, at the middle of the top edge. Its buttons are low enough for the margin that
+// every panel leaves there, and its sheet is only as high as its entries, so empty it covers no control.
 DebugLog {
     id: debugLog
 
-    anchors.right: parent.right
-    anchors.bottom: parent.bottom
-    anchors.margins: Theme.gap
+    anchors.horizontalCenter: parent.horizontalCenter
     width: 1100
-    height: 2 * Theme.touchTarget + Theme.gap
+    height: Theme.sheetMargin + Theme.sheetPadding
     scrollDebug: sheet
     container: columns
     txDebug: texts
@@ -19,8 +18,9 @@ DebugLog {
 
     UiCard {
         id: sheet
-        anchors.fill: parent
-        anchors.rightMargin: Theme.touchTarget + Theme.gap
+        anchors.top: parent.bottom
+        width: parent.width
+        height: numbers.text === "" ? 0 : Math.min(columns.height + 2 * Theme.gap, 3 * Theme.touchTarget)
         color: Theme.dim
         radius: Theme.controlRadius
 
@@ -61,14 +61,17 @@ DebugLog {
     }
     UiButton {
         objectName: "debugClear"
-        anchors.right: parent.right
+        anchors.right: parent.horizontalCenter
+        anchors.rightMargin: Theme.smallGap / 2
+        height: parent.height
         sprite: "delete_sweep"
         onClicked: debugLog.ClearAction()
     }
     UiButton {
         objectName: "debugToggle"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.left: parent.horizontalCenter
+        anchors.leftMargin: Theme.smallGap / 2
+        height: parent.height
         sprite: "bug_report"
         onClicked: debugLog.HideShowAction()
     }
