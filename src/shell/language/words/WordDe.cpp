@@ -10,7 +10,7 @@ const MlWord& WordDe() {
         .tutorial_01_info =
             "Tippe auf eine Trommel, um sie zu spielen.\n\n"
             "Jedes Instrument hat mehrere Zonen mit eigenem Klang. Die Hi-Hat zum Beispiel hat eine offene "
-            "und eine geschlossene Zone, Becken und Snares haben Spielfläche, Glocke und Rand.\n\n"
+            "und eine geschlossene Zone, Becken und Snares haben Hauptzone, Glocke und Rand.\n\n"
             "Um ein Becken abzustoppen, tippe auf die Stummtaste, solange es klingt.",
         .tutorial_02_title = "Dein Kit anpassen [1/3]",
         .tutorial_02_info =

@@ -39,7 +39,7 @@ const MlWord& WordEs() {
             "Para restablecer el tamaño y el giro de la pieza elegida, toca restablecer.",
         .tutorial_04_content_08 = "Para quitar del kit la pieza elegida, toca eliminar.",
         .tutorial_05_title = "Mezclador",
-        .tutorial_05_info = "Afina tu sonido con el mezclador. Prueba los controles de cada pieza.\n\n"
+        .tutorial_05_info = "Ajusta tu sonido con el mezclador. Prueba los controles de cada pieza.\n\n"
                             "• Tono: hace el sonido más grave o más agudo.\n\n"
                             "• Paneo: reparte el sonido entre los altavoces izquierdo y derecho.\n\n"
                             "• Volumen: cambia la intensidad del sonido.",

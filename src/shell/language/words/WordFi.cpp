@@ -91,7 +91,7 @@ const MlWord& WordFi() {
         .record_rename_info = "Anna äänitykselle uusi nimi.",
         .record_rename_text_input = "Äänityksen nimi",
         .record_rename_cancel = "Peruuta",
-        .record_rename_rename = "Nimeä",
+        .record_rename_rename = "Vaihda nimi",
 
         .menu_back = "Takaisin",
         .menu_open_drum = "Lataa setti",

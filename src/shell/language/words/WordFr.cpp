@@ -117,8 +117,8 @@ const MlWord& WordFr() {
         .settings_credit = "Crédits",
         .settings_close = "Fermer",
 
-        .record_stop_save = "Enregistrer",
-        .record_stop_save_load = "Enregistrer et écouter",
+        .record_stop_save = "Sauvegarder",
+        .record_stop_save_load = "Sauvegarder et écouter",
         .record_stop_dont_save = "Abandonner",
     };
     return words;

@@ -11,7 +11,7 @@ const MlWord& WordIt() {
             "Tocca un pezzo per farlo suonare.\n\n"
             "Ogni strumento ha più zone, ognuna con il suo suono. Il charleston, per esempio, ha una zona "
             "aperta e una chiusa, mentre piatti e rullanti hanno zona principale, campana e bordo.\n\n"
-            "Per stoppare un piatto, tocca il pulsante muto mentre suona.",
+            "Per stoppare un piatto, tocca il pulsante Mute mentre suona.",
         .tutorial_02_title = "Personalizza il tuo kit [1/3]",
         .tutorial_02_info =
             "Personalizza la tua batteria cambiando posizione, dimensione e rotazione di ogni pezzo.\n\n"

@@ -104,7 +104,7 @@ const MlWord& WordJp() {
         .menu_search = "検索",
 
         .settings_title = "設定",
-        .settings_stick_effect = "スティック表示",
+        .settings_stick_effect = "スティックエフェクト",
         .settings_touch_effect = "タッチエフェクト",
         .settings_language = "言語",
         .settings_show_tutorial = "チュートリアルを見る",

@@ -97,7 +97,7 @@ const MlWord& WordNo() {
 
         .menu_back = "Tilbake",
         .menu_open_drum = "Last inn sett",
-        .menu_open_online_drum = "Sett på nett",
+        .menu_open_online_drum = "Trommesett på nett",
         .menu_audio_mixer = "Lydmikser",
         .menu_customize = "Tilpass sett",
         .menu_recording_data = "Mine opptak",

@@ -13,7 +13,7 @@ const MlWord& WordPl() {
                             "Aby stłumić talerz, dotknij przycisku wyciszenia, gdy talerz wybrzmiewa.",
         .tutorial_02_title = "Dostosuj swój zestaw [1/3]",
         .tutorial_02_info = "Dostosuj perkusję, zmieniając położenie, rozmiar i obrót każdego bębna.\n\n"
-                            "Własne ustawienia możesz w każdej chwili zapisać i wczytać.",
+                            "Własne układy możesz w każdej chwili zapisać i wczytać.",
         .tutorial_03_title = "Dostosuj swój zestaw [2/3]",
         .tutorial_03_position_title = "Położenie",
         .tutorial_03_position_info = "Przeciągnij bęben jednym palcem, aby go przesunąć.",

@@ -23,7 +23,7 @@ const MlWord& WordPt() {
         .tutorial_03_size_info =
             "Use dois dedos para mudar o tamanho: afaste-os para aumentar e junte-os para diminuir.",
         .tutorial_03_rotation_title = "Rotação",
-        .tutorial_03_rotation_info = "Gire dois dedos para girar uma peça.",
+        .tutorial_03_rotation_info = "Gire uma peça com dois dedos.",
         .tutorial_03_other_title = "Outros",
         .tutorial_04_title = "Personalize seu kit [3/3]",
         .tutorial_04_info = "- Adicionar, redefinir e excluir peças -",
