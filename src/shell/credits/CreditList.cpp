@@ -2,6 +2,13 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
+void CreditItemAuthor::AddAuthor(const QString& xAuthor, const QString& xLink) {
+    if (std::ranges::find(entries, xAuthor, &Entry::author) == entries.end())
+        entries.push_back({xAuthor, xLink});
+}
+
 std::vector<CreditCell> CreditList::Grid() const {
     QStringList types;
     for (const Credit& credit : credits)
@@ -12,13 +19,15 @@ std::vector<CreditCell> CreditList::Grid() const {
     for (const QString& type : types) {
         const int firstRow = cells.empty() ? 0 : cells.back().row + 1;
         cells.push_back({type, {}, firstRow, 0});
-        QStringList authors;
+        CreditItemAuthor authors;
         for (const Credit& credit : credits) {
-            if (credit.type != type || authors.contains(credit.author))
-                continue;
-            const auto place = static_cast<int>(authors.size());
-            cells.push_back({credit.author, credit.link, firstRow + place / 2, 1 + place % 2});
-            authors.append(credit.author);
+            if (credit.type == type)
+                authors.AddAuthor(credit.author, credit.link);
+        }
+        int place = 0;
+        for (const CreditItemAuthor::Entry& entry : authors.entries) {
+            cells.push_back({entry.author, entry.link, firstRow + place / 2, 1 + place % 2});
+            ++place;
         }
     }
     return cells;

@@ -12,6 +12,19 @@ struct Credit {
     QString author;
 };
 
+/// The authors under one type, each with the link of their first credit.
+struct CreditItemAuthor {
+    struct Entry {
+        QString author;
+        QString link;
+    };
+
+    std::vector<Entry> entries;
+
+    /// Does nothing for an author who is listed already.
+    void AddAuthor(const QString& xAuthor, const QString& xLink);
+};
+
 /// One cell of a section's grid: a type in column 0, or an author in column 1 or 2.
 struct CreditCell {
     QString text;
@@ -31,8 +44,7 @@ struct CreditList {
         credits.push_back({xLink, xType, xAuthor});
     }
 
-    /// Each type, in the order of first appearance, with its authors two to a row. An author stands
-    /// once under a type, with the link of the first credit.
+    /// Each type, in the order of first appearance, with its authors two to a row.
     std::vector<CreditCell> Grid() const;
 
     /// The sample packs of assets/sources.tsv, each with its licence.

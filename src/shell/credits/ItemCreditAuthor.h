@@ -14,6 +14,8 @@ class ButtonCreditAuthor : public Component {
 
 public:
     void Show(const CreditCell& cell);
+    /// A tap on an author opens nothing.
+    Q_INVOKABLE void BtAction() {}
 };
 
 /// The grid of one section of the credits. It makes itself as high as its rows.

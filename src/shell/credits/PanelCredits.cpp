@@ -7,6 +7,6 @@ void PanelCredits::Show() {
     if (std::exchange(wasLoaded, true))
         return;
     MultiLanguage::instance->SetText(txTitle, MultiLanguage::instance->Language().settings_credit);
-    vectorCredit->Show(CreditList::Recordings());
-    iconCredit->Show(CreditList::IconsAndFonts());
+    vectorCredit->Show(vectorCreditList);
+    iconCredit->Show(iconCreditList);
 }

@@ -22,5 +22,7 @@ protected:
     PopupPanel* Popup() const override { return ppCredit; }
 
 private:
+    const CreditList vectorCreditList = CreditList::Recordings();
+    const CreditList iconCreditList = CreditList::IconsAndFonts();
     bool wasLoaded = false;
 };
