@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/AutoClosingToggle.h"
+#include "platform/ui/AutoClosingToggle.h"
 
 /// The edit bar's preset button, which opens the menu of new, load and duplicate.
 class BtPresetMenu : public AutoClosingToggle {

@@ -19,13 +19,24 @@ void ReleaseAll(Cache& cache) {
         entry.Release();
 }
 
+/// For a screen piece that tidies up after itself. A load that is still under way is cancelled.
+template <typename T>
+void Dismiss(OnDemand<T>& entry) {
+    if (T* loaded = entry.Get())
+        loaded->SetDestroy();
+    entry.Release();
+}
+
 } // namespace
 
 void CanvasEdit::SetEdit() {
     SetActive(true);
     setEnabled(true);
     SetStatus(EditStatus::edit);
-    editMenu.Request({"EditMenuLayout"}, this, &EditMenu::Show);
+    editMenu.Request({"EditMenuLayout"}, this, [this](EditMenu& bar) {
+        bar.OnHideFinished = [this] { TearDown(); };
+        bar.Show();
+    });
     ClearSelection();
     HideDrumKitMenu();
     if (DrumTypeMenu* chooser = drumTypeMenu.Get())
@@ -37,7 +48,7 @@ void CanvasEdit::Hide() {
     setEnabled(false);
     ClearSelection();
     if (EditMenu* bar = editMenu.Get())
-        bar->Hide([this] { TearDown(); });
+        bar->Hide();
     else
         TearDown();
 }
@@ -58,8 +69,7 @@ void CanvasEdit::DrumKitUISetPosition(QVector2D xPosition) {
 
 void CanvasEdit::BtDrumKitAction() {
     if (status == EditStatus::edit) {
-        SetStatus(EditStatus::drum_kit_menu);
-        ShowDrumKitMenu(nowDrumKitMenu);
+        ShowDrumKitMenu();
     } else {
         SetStatus(EditStatus::edit);
         HideDrumKitMenu();
@@ -88,6 +98,13 @@ void CanvasEdit::ShowDrumKitMenu(int xIndex) {
     });
 }
 
+void CanvasEdit::ShowDrumKitMenu() {
+    if (status == EditStatus::drum_kit_menu)
+        return;
+    SetStatus(EditStatus::drum_kit_menu);
+    ShowDrumKitMenu(nowDrumKitMenu);
+}
+
 void CanvasEdit::SetStatus(EditStatus value) {
     status = value;
     EditMenu* bar = editMenu.Get();
@@ -97,7 +114,7 @@ void CanvasEdit::SetStatus(EditStatus value) {
     if (status == EditStatus::drum_set_menu)
         bar->ShowDrumSet();
     else
-        bar->HideDrumSet();
+        HideDrumSet();
 }
 
 void CanvasEdit::ShowDrumSet() {
@@ -114,6 +131,10 @@ void CanvasEdit::HideDrumKitMenu() {
     HideAll(drumKitMenus);
 }
 
+void CanvasEdit::DestroyDrumKitMenu() {
+    ReleaseAll(drumKitMenus);
+}
+
 void CanvasEdit::ShowRing() {
     drumKitUI.Request({DrumKitUI::layoutName}, DrumManager::instance, [this](DrumKitUI& ring) {
         if (SelectedIndex() >= 0)
@@ -127,17 +148,28 @@ void CanvasEdit::ShowInfoPanel(const QString& drumKitId) {
     const std::optional<Template> layout = PieceAssetTable::Find(drumKitId, PieceAssetTable::Column::info);
     if (!layout)
         return;
-    drumKitInfos[drumKitId].Request(*layout, this, [this, drumKitId](DrumKitInfo& panel) {
-        if (SelectedIndex() >= 0 && selected->drumKitId == drumKitId)
-            panel.Show(SelectedIndex());
-        else
-            panel.Hide();
-    });
+    drumKitInfos[drumKitId].Request(
+        *layout, this, [this, drumKitId](DrumKitInfo& panel) { OnDrumKitInfoLoaded(drumKitId, panel); });
+}
+
+void CanvasEdit::OnDrumKitInfoLoaded(const QString& drumKitId, DrumKitInfo& panel) {
+    if (SelectedIndex() >= 0 && selected->drumKitId == drumKitId)
+        panel.Show(SelectedIndex());
+    else
+        panel.Hide();
+}
+
+void CanvasEdit::HideDrumKitInfo() {
+    HideAll(drumKitInfos);
+}
+
+void CanvasEdit::DestroyDrumKitInfo() {
+    ReleaseAll(drumKitInfos);
 }
 
 void CanvasEdit::ClearSelection() {
     selected = nullptr;
-    HideAll(drumKitInfos);
+    HideDrumKitInfo();
     if (DrumKitUI* ring = drumKitUI.Get())
         ring->Hide();
 }
@@ -147,10 +179,10 @@ int CanvasEdit::SelectedIndex() const {
 }
 
 void CanvasEdit::TearDown() {
-    ReleaseAll(drumKitInfos);
-    ReleaseAll(drumKitMenus);
-    drumKitUI.Release();
-    drumTypeMenu.Release();
-    editMenu.Release();
+    DestroyDrumKitInfo();
+    DestroyDrumKitMenu();
+    Dismiss(drumKitUI);
+    Dismiss(drumTypeMenu);
+    Dismiss(editMenu);
     SetActive(false);
 }

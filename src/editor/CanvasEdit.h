@@ -41,6 +41,10 @@ public:
     void BtDrumSetAction();
     /// Changes to the palette of the set at that position in the catalogue.
     void ShowDrumKitMenu(int xIndex);
+    /// Opens the palette that was chosen last, unless it is open.
+    void ShowDrumKitMenu();
+    /// Only moves the bar back from the chooser; the status stays.
+    void HideDrumSet() { editMenu.Get()->HideDrumSet(); }
 
 protected:
     void OnCreate() override { instance = this; }
@@ -51,8 +55,12 @@ private:
     void SetStatus(EditStatus value);
     void ShowDrumSet();
     void HideDrumKitMenu();
+    void DestroyDrumKitMenu();
     void ShowRing();
     void ShowInfoPanel(const QString& drumKitId);
+    void OnDrumKitInfoLoaded(const QString& drumKitId, DrumKitInfo& panel);
+    void HideDrumKitInfo();
+    void DestroyDrumKitInfo();
     void ClearSelection();
     /// Negative when nothing is selected, or the piece has left the surface.
     int SelectedIndex() const;

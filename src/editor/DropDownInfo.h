@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/AutoClosingToggle.h"
 #include "platform/scene/SceneEvents.h"
+#include "platform/ui/AutoClosingToggle.h"
 
 /// Picks where a marker stands on its piece. 0 is off; 1 to 8 are 0 to 315 degrees, counter-clockwise
 /// from the piece's own x axis.

@@ -12,6 +12,9 @@ class DrumKitMenuItem : public DragRelay {
     LAYOUT_FIELD(int, drumKitIndex)
     LAYOUT_FIELD(ScrollView*, scrollView)
 
+public:
+    void SetIndex(int xIndex) { drumSetIndex = xIndex; }
+
 protected:
     void componentComplete() override;
 

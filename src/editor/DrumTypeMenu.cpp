@@ -11,6 +11,12 @@ void DrumTypeMenu::Show(int xIndex) {
     scrollView->SetNormalizedPosition({0, 1 - static_cast<float>(row) / static_cast<float>(lastRow)});
 }
 
+void DrumTypeMenu::SetDestroy() {
+    if (OnHideFinished)
+        OnHideFinished();
+    Destroy();
+}
+
 void DrumTypeMenu::BtDrumTypeAction(int xIndex) {
     CanvasEdit::instance->BtDrumSetAction();
     CanvasEdit::instance->ShowDrumKitMenu(xIndex);

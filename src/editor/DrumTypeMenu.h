@@ -14,9 +14,13 @@ class DrumTypeMenu : public Component {
     OBSERVED_FIELD(int, current, Current, 0)
 
 public:
+    /// Called by SetDestroy.
+    VoidDelegate OnHideFinished;
+
     /// Marks that set as the current one, and scrolls to it.
     void Show(int xIndex);
     void Hide() { SetActive(false); }
+    void SetDestroy();
     /// Closes the chooser and opens the palette of the set at that position in the catalogue.
     Q_INVOKABLE void BtDrumTypeAction(int xIndex);
 };

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-void EditMenu::OnCreate() {
+void EditMenu::Init() {
     vertical.SetOut();
     sideways.SetOut();
 }
@@ -20,9 +20,9 @@ void EditMenu::Show() {
     vertical.In();
 }
 
-void EditMenu::Hide(VoidDelegate onHideFinished) {
+void EditMenu::Hide() {
     presetMenu->Close();
-    vertical.Out(std::move(onHideFinished));
+    vertical.Out(OnHideFinished);
 }
 
 void EditMenu::SetLanguage() {

@@ -23,9 +23,12 @@ class EditMenu : public Component {
     OBSERVED_FIELD(bool, paletteOpen, PaletteOpen, false)
 
 public:
+    /// Called when the bar has slid out; not when Show comes before that.
+    VoidDelegate OnHideFinished;
+
     void Show();
-    /// `onHideFinished` is not called when Show comes before the bar is out.
-    void Hide(VoidDelegate onHideFinished);
+    void Hide();
+    void SetDestroy() { Destroy(); }
     void ShowDrumSet() { sideways.In(); }
     void HideDrumSet() { sideways.Out(); }
     void SetLanguage();
@@ -38,9 +41,11 @@ public:
     Q_INVOKABLE void CanvasManagerShowDrumKitList();
 
 protected:
-    void OnCreate() override;
+    void OnCreate() override { Init(); }
 
 private:
+    /// Parks the bar out of view.
+    void Init();
     void PlaceVertically(float share);
     void PlaceSideways(float share);
 

@@ -3,12 +3,6 @@
 #include "shell/language/MultiLanguage.h"
 #include "state/GameControl.h"
 
-namespace {
-
-constexpr double secondsOpen = 5;
-
-} // namespace
-
 QVariantList LanguageEditor::Entries() {
     QVariantList entries;
     for (const LanguageInfo& language : Languages::All()) {
@@ -34,17 +28,7 @@ void LanguageEditor::OnEnable() {
 }
 
 void LanguageEditor::SetDdLanguageEditor() {
-    container->SetActive(false);
     Pick(MultiLanguage::instance->Index());
-}
-
-void LanguageEditor::BtLanguageEditor() {
-    if (container->ActiveSelf()) {
-        endShow = 0;
-        return;
-    }
-    endShow = GameClock::Now() + secondsOpen;
-    StartRoutine(ShowList());
 }
 
 void LanguageEditor::Pick(int index) {
@@ -55,13 +39,6 @@ void LanguageEditor::Pick(int index) {
         game.SaveData();
         emit setLanguage();
     }
-    endShow = 0;
     SetShownIndex(index);
-}
-
-Routine LanguageEditor::ShowList() {
-    container->SetActive(true);
-    while (GameClock::Now() < endShow)
-        co_await NextStep();
-    container->SetActive(false);
+    Close();
 }

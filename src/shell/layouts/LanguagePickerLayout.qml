@@ -19,7 +19,6 @@ LanguageEditor {
 
     implicitWidth: 208
     implicitHeight: Theme.touchTarget
-    container: list
 
     UiButton {
         objectName: "languageButton"
@@ -46,7 +45,7 @@ LanguageEditor {
         parent: picker.listParent
         anchors.fill: parent
         z: 1
-        active: false
+        active: picker.open
 
         UiDim {}
         MouseArea {

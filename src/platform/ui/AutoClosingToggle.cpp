@@ -1,4 +1,4 @@
-#include "editor/AutoClosingToggle.h"
+#include "platform/ui/AutoClosingToggle.h"
 
 namespace {
 
@@ -10,18 +10,18 @@ void AutoClosingToggle::Toggle() {
     if (open)
         Close();
     else
-        StartRoutine(StayOpen());
+        StartRoutine(IShowContainer());
 }
 
 void AutoClosingToggle::Close() {
     StopAllRoutines();
-    SetOpen(false);
+    HideContainer();
 }
 
-Routine AutoClosingToggle::StayOpen() {
-    SetOpen(true);
+Routine AutoClosingToggle::IShowContainer() {
+    ShowContainer();
     co_await Seconds(openSeconds);
-    SetOpen(false);
+    HideContainer();
 }
 
 void AutoClosingToggle::SetOpen(bool value) {

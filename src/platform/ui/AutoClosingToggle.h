@@ -21,7 +21,9 @@ protected:
     void OnDisable() override { Close(); }
 
 private:
-    Routine StayOpen();
+    Routine IShowContainer();
+    void ShowContainer() { SetOpen(true); }
+    void HideContainer() { SetOpen(false); }
     void SetOpen(bool value);
 
     bool open = false;
