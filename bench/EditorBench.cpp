@@ -2,11 +2,23 @@
 #include "shell/CanvasManager.h"
 #include "support/Rig.h"
 
-#include <QElapsedTimer>
-
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace {
+
+/// The processor time that this thread spends in `action`.
+double ThreadMs(const std::function<void()>& action) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    action();
+    return now() - start;
+}
 
 /// From the last of these taps in a freshly opened editor until all that it loads has arrived and is drawn,
 /// in software at 1280 x 720. An empty name stands for the first piece of the kit. What arrives over
@@ -27,15 +39,10 @@ void TapInEditor(benchmark::State& state, const QStringList& taps) {
         rig.Grab();
         state.ResumeTiming();
 
-        rig.TapAt(point);
-        qint64 longestFrame = 0;
-        while (Templates::instance->PendingCount() > 0) {
-            QElapsedTimer frame;
-            frame.start();
-            rig.Step();
-            longestFrame = std::max(longestFrame, frame.nsecsElapsed());
-        }
-        longestFrames += static_cast<double>(longestFrame) / 1e6;
+        double longestFrame = ThreadMs([&] { rig.TapAt(point); });
+        while (Templates::instance->PendingCount() > 0)
+            longestFrame = std::max(longestFrame, ThreadMs([&] { rig.Step(); }));
+        longestFrames += longestFrame;
         benchmark::DoNotOptimize(rig.Grab());
     }
     state.counters["longestFrameMs"] = {longestFrames, benchmark::Counter::kAvgIterations};
