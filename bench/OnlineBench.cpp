@@ -7,6 +7,18 @@
 
 namespace {
 
+/// What `work` costs this thread.
+double CpuSeconds(const VoidDelegate& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
 /// What a run's first request, which starts the network's thread, takes of its frame.
 void FirstRequest(benchmark::State& state) {
     Rig rig;
@@ -20,9 +32,12 @@ void FirstRequest(benchmark::State& state) {
 }
 BENCHMARK(FirstRequest)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// The frame in which the library sync packs that many new kits, and as many recordings of 500 touches.
-void BeginLibrarySync(benchmark::State& state) {
+/// The longest frame, in CPU time, while the library sync packs and sends that many new kits and as many
+/// recordings of 500 touches. The service refuses them, so each round has the same to do.
+void LongestSyncFrame(benchmark::State& state) {
     Rig rig;
+    TestWebService service;
+    service.Script("", {500, "{}"});
     rig.Launch();
     GameControl& control = *GameControl::instance;
     for (int number = 0; number < state.range(); ++number) {
@@ -32,9 +47,21 @@ void BeginLibrarySync(benchmark::State& state) {
             recording->AddTouch(std::sin(touch) * 8, std::cos(touch) * 4, touch * 0.123f);
         control.recordData.AddDrumRecordData(recording);
     }
-    for ([[maybe_unused]] auto iteration : state)
-        control.socialMedia->API_UpsertUserPresets("id", "Drummer", "");
+    const auto requestIsOut = [] { return HttpClient::instance->PendingCount() > 0; };
+    for ([[maybe_unused]] auto iteration : state) {
+        double longest = CpuSeconds([&] { control.socialMedia->API_UpsertUserPresets("id", "Drummer", ""); });
+        while (!requestIsOut())
+            longest = std::max(longest, CpuSeconds([&] { rig.Step(); }));
+        state.SetIterationTime(longest);
+        rig.WaitUntil(std::not_fn(requestIsOut));
+    }
 }
-BENCHMARK(BeginLibrarySync)->Arg(0)->Arg(5)->Arg(100)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongestSyncFrame)
+    ->Arg(0)
+    ->Arg(5)
+    ->Arg(100)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

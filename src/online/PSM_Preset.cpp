@@ -1,5 +1,6 @@
 #include "online/PSM_Preset.h"
 
+#include "online/PackInTurns.h"
 #include "online/PulsaraSocialMedia.h"
 #include "online/ServiceRequests.h"
 #include "platform/storage/Json.h"
@@ -41,16 +42,17 @@ void PSM_Preset::API_RemoveTotalDownload(int id, const VoidDelegate& onFinished)
     PostPresetId(Client().removePresetTotalDownloadPath, id, onFinished);
 }
 
-std::vector<JsonPresetV2> PSM_Preset::GetNewData() const {
+Routine PSM_Preset::GetNewData(std::vector<JsonPresetV2>& entries) const {
     const PresetList factoryPresets = AllFactoryPresets();
-    std::vector<JsonPresetV2> entries;
+    std::vector<PresetV2> own;
     for (const PresetPtr& preset : LocalData()) {
-        if (!preset->is_active || preset->IsPresetOnList(factoryPresets))
-            continue;
-        if (const JsonPresetV2 entry = JsonPresetV2::Of(*preset); !entry.IsOnList(ServerData()))
-            entries.push_back(entry);
+        if (preset->is_active && !preset->IsPresetOnList(factoryPresets))
+            own.push_back(*preset);
     }
-    return entries;
+    return PackInTurns(std::move(own), [this, &entries](const PresetV2& preset) {
+        if (const JsonPresetV2 entry = JsonPresetV2::Of(preset); !entry.IsOnList(ServerData()))
+            entries.push_back(entry);
+    });
 }
 
 std::vector<QString> PSM_Preset::GetDeletedId() const {

@@ -24,8 +24,9 @@ public:
 
     // For the library sync.
 
-    /// The presets that are neither factory presets nor in the mirror as they are now.
-    std::vector<JsonPresetV2> GetNewData() const;
+    /// Adds to `entries` the presets that are neither factory presets nor in the mirror. They are taken as
+    /// they are at this call, though the routine may need many frames to pack them.
+    Routine GetNewData(std::vector<JsonPresetV2>& entries) const;
     /// The keys of the deleted presets that were not reported yet.
     std::vector<QString> GetDeletedId() const;
 

@@ -1,5 +1,6 @@
 #include "online/PSM_Recording.h"
 
+#include "online/PackInTurns.h"
 #include "online/PulsaraSocialMedia.h"
 #include "online/ServiceRequests.h"
 #include "platform/core/Log.h"
@@ -38,14 +39,16 @@ void PSM_Recording::API_Download(int id, const VoidDelegate& onFinished, const V
         ServiceRequests::Post(Client().getRecordingDownloadPath, json, onAnswer, onFailed));
 }
 
-std::vector<JsonRecord> PSM_Recording::GetNewData() const {
-    std::vector<JsonRecord> entries;
+Routine PSM_Recording::GetNewData(std::vector<JsonRecord>& entries) const {
+    std::vector<DrumRecordDataV2> unsent;
     for (const RecordingPtr& local : LocalData()) {
         // Packing takes time, so the id is looked up first.
         if (local->online_id == 0 && !JsonRecord{QString::number(local->id)}.IsOnList(ServerData()))
-            entries.push_back(JsonRecord::Of(*local));
+            unsent.push_back(local->Copy());
     }
-    return entries;
+    return PackInTurns(std::move(unsent), [&entries](const DrumRecordDataV2& recording) {
+        entries.push_back(JsonRecord::Of(recording));
+    });
 }
 
 std::vector<QString> PSM_Recording::GetDeletedId() const {

@@ -20,8 +20,9 @@ public:
 
     // For the library sync.
 
-    /// The recordings that were made on this device and that the mirror lacks.
-    std::vector<JsonRecord> GetNewData() const;
+    /// Adds to `entries` the recordings that were made on this device and that the mirror lacks. They are
+    /// taken as they are at this call, though the routine may need many frames to pack them.
+    Routine GetNewData(std::vector<JsonRecord>& entries) const;
     /// The ids in the mirror that the library no longer has.
     std::vector<QString> GetDeletedId() const;
     /// The recordings in the mirror that now have another name, from its last to its first.

@@ -34,25 +34,38 @@ void PulsaraSocialMedia::API_UpsertUserPresets(const QString& userId, const QStr
     SetGPGS_UserDisplayName(displayName);
     SetGPGS_UserImageUrl(imageUrl);
 
-    LibraryChanges changes{preset.GetNewData(), preset.GetDeletedId(), recording.GetNewData(),
-                           recording.GetDeletedId(), recording.GetRenameData()};
+    if (SaveData())
+        GameControl::instance->StartRoutine(UploadChanges());
+}
+
+Routine PulsaraSocialMedia::UploadChanges() {
     JsonUserV2 user{
-        .gpgs_id = userId,
-        .gpgs_display_name = displayName,
-        .gpgs_image_url = imageUrl,
+        .gpgs_id = GPGS_UserId(),
+        .gpgs_display_name = GPGS_UserDisplayName(),
+        .gpgs_image_url = GPGS_UserImageUrl(),
         .device_identifier = Device::UniqueIdentifier(),
         .device_name = Device::Name(),
         .device_model = Device::Model(),
         .device_operating_system = Device::OperatingSystem(),
         .device_language = Culture::Name(Culture::Language()),
     };
+    // All five lists are taken before the first wait, so that they tell of one and the same library.
+    LibraryChanges changes{.deletedPresetKeys = preset.GetDeletedId(),
+                           .deletedRecordingIds = recording.GetDeletedId(),
+                           .renamedRecordings = recording.GetRenameData()};
+    const Routine packPresets = preset.GetNewData(changes.presets);
+    const Routine packRecordings = recording.GetNewData(changes.recordings);
+    co_await packPresets;
+    co_await packRecordings;
+
     user.SetChanges(changes);
-    if (SaveData())
-        GameControl::instance->StartRoutine(SendJSONUpsertUserPresets(Json::Write(user), std::move(changes)));
+    const Routine send = SendJSONUpsertUserPresets(Json::Write(user), std::move(changes));
+    co_await send;
 }
 
 Routine PulsaraSocialMedia::SendJSONUpsertUserPresets(const QString& jsonData, LibraryChanges changes) {
     // The library may change while the request is under way; the mirror takes what was sent.
+    // The status alone says that it was accepted: the service promises nothing of this answer's body.
     return ServiceRequests::Post(upsertUserPresetPath, jsonData,
                                  [this, sent = std::move(changes)](const QString&) {
                                      socialMediaData.Merge(sent);

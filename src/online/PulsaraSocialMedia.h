@@ -55,6 +55,7 @@ public:
     void API_UpsertUserPresets(const QString& userId, const QString& displayName, const QString& imageUrl);
 
 private:
+    Routine UploadChanges();
     Routine SendJSONUpsertUserPresets(const QString& jsonData, LibraryChanges changes);
 
     std::unique_ptr<StoredFile> cacheFile;

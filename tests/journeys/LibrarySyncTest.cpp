@@ -1,4 +1,5 @@
 #include "platform/device/Device.h"
+#include "platform/storage/Json.h"
 #include "state/StaticData.h"
 #include "support/SyncRig.h"
 
@@ -128,6 +129,27 @@ TEST_F(LibrarySyncJourney, WhatChangesDuringTheUploadGoesWithTheNextOne) {
     EXPECT_EQ(Shared(), R"([{"name":"Solo"}])");
     Start();
     EXPECT_EQ(Shared(), R"([{"name":"Encore"}])");
+}
+
+TEST_F(LibrarySyncJourney, ABacklogIsPackedOverManyFramesAsItStoodWhenTheSyncBegan) {
+    Start();
+    const DrumRecordDataV2 solo = Record("Solo");
+    LibraryChanges expected{.recordings = {JsonRecord::Of(solo)}};
+    for (int number = 0; number < 20; ++number) {
+        const PresetPtr kit = Control().AddPreset({*Control().NowPreset(), QString::number(number), false});
+        const auto take = std::make_shared<DrumRecordDataV2>(solo);
+        Control().recordData.AddDrumRecordData(take);
+        expected.presets.push_back(JsonPresetV2::Of(*kit));
+        expected.recordings.push_back(JsonRecord::Of(*take));
+    }
+
+    Control().socialMedia->API_UpsertUserPresets(Control().GPGS_UserId(), "Drummer", "");
+    EXPECT_EQ(HttpClient::instance->PendingCount(), 0);
+    Surface().DeletePreset(expected.presets.back().key);
+    Control().RenameRecordData(20, "Encore");
+    Control().DeleteRecordData(0);
+    WaitUntil([] { return !Cache().presets.empty(); });
+    EXPECT_EQ(LastLists(), Json::Write(expected.presets) + "[]" + Json::Write(expected.recordings) + "[][]");
 }
 
 } // namespace
