@@ -1,6 +1,5 @@
 #include "browser/PanelOnlinePresetLoadList.h"
 
-#include "online/DownloadBand.h"
 #include "online/PulsaraSocialMedia.h"
 #include "platform/core/Log.h"
 #include "shell/language/UnicodeReplacer.h"
@@ -19,7 +18,7 @@ void PanelOnlinePresetLoadList::Describe(const PresetV2& preset) {
     presetKey = preset.key;
     txPresetName->SetText(UnicodeReplacer::Replace(preset.name, nameLimit));
     txUserName->SetText(UnicodeReplacer::Replace(preset.original_user_name, userNameLimit));
-    txDownload->SetText(DownloadBand(preset.counter));
+    txDownload->SetText(GetDownloadString(preset.counter));
 }
 
 void PanelOnlinePresetLoadList::BtLoadAction() {

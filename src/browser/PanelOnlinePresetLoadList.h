@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/DownloadBand.h"
 #include "online/PSM_Preset.h"
 #include "platform/ui/Label.h"
 #include "shell/lists/PresetCard.h"
@@ -29,6 +30,7 @@ protected:
     void Describe(const PresetV2& preset) override;
 
 private:
+    static QString GetDownloadString(int xDownload) { return DownloadBand(xDownload); }
     void Maintain(void (PSM_Preset::*request)(int, const VoidDelegate&) const);
     /// The one sign that the service took a request, whichever of the three it was.
     void RemoveActionCompleted() { goRemovePreset->SetActive(false); }

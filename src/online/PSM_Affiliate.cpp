@@ -7,10 +7,17 @@
 using ServiceRequests::Client;
 
 Routine PSM_Affiliate::GetServerData(VoidDelegateString onFinished) const {
-    return ServiceRequests::Get(Client().getAffiliatePath, {Culture::Name(Culture::Language())},
-                                std::move(onFinished));
+    return ServiceRequests::Get(AffiliatePath(), {Culture::Name(Culture::Language())}, std::move(onFinished));
 }
 
 Routine PSM_Affiliate::GetClicked(const QString& productId) const {
-    return ServiceRequests::Get(Client().getAffiliateClickedPath, {productId}, {});
+    return ServiceRequests::Get(ClickedPath(), {productId}, {});
+}
+
+QString PSM_Affiliate::AffiliatePath() {
+    return Client().getAffiliatePath;
+}
+
+QString PSM_Affiliate::ClickedPath() {
+    return Client().getAffiliateClickedPath;
 }

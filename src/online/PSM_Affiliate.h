@@ -11,4 +11,8 @@ public:
     Routine GetServerData(VoidDelegateString onFinished) const;
     /// Reports a click on a product.
     Routine GetClicked(const QString& productId) const;
+
+private:
+    static QString AffiliatePath();
+    static QString ClickedPath();
 };

@@ -10,36 +10,54 @@ using ServiceRequests::Client;
 
 namespace {
 
-void PostPresetId(const QString& endpoint, int id, const VoidDelegate& onFinished) {
-    const QString json = Json::Write(JsonPresetDownloadV2{Client().GPGS_UserId(), id});
-    GameControl::instance->StartRoutine(ServiceRequests::Post(endpoint, json, [onFinished](const QString&) {
+QString BodyFor(int id) {
+    return Json::Write(JsonPresetDownloadV2{Client().GPGS_UserId(), id});
+}
+
+VoidDelegateString IgnoringAnswer(const VoidDelegate& onFinished) {
+    return [onFinished](const QString&) {
         if (onFinished)
             onFinished();
-    }));
+    };
 }
 
 } // namespace
 
 Routine PSM_Preset::GetServerData(const QString& xSearch, int xPage, VoidDelegateString onFinished,
                                   VoidDelegate onFailed) const {
-    return ServiceRequests::GetPage(Client().getPresetPath, xSearch, xPage, std::move(onFinished),
-                                    std::move(onFailed));
+    return ServiceRequests::GetPage(PresetPath(), xSearch, xPage, std::move(onFinished), std::move(onFailed));
 }
 
 void PSM_Preset::API_Download(int id) const {
-    PostPresetId(Client().updatePresetDownloadPath, id, {});
+    GameControl::instance->StartRoutine(PostDownload(BodyFor(id)));
 }
 
 void PSM_Preset::API_AddTotalDownload(int id, const VoidDelegate& onFinished) const {
-    PostPresetId(Client().addPresetTotalDownloadPath, id, onFinished);
+    GameControl::instance->StartRoutine(PostAddTotalDownload(BodyFor(id), onFinished));
 }
 
 void PSM_Preset::API_MinTotalDownload(int id, const VoidDelegate& onFinished) const {
-    PostPresetId(Client().minPresetTotalDownloadPath, id, onFinished);
+    GameControl::instance->StartRoutine(PostMinTotalDownload(BodyFor(id), onFinished));
 }
 
 void PSM_Preset::API_RemoveTotalDownload(int id, const VoidDelegate& onFinished) const {
-    PostPresetId(Client().removePresetTotalDownloadPath, id, onFinished);
+    GameControl::instance->StartRoutine(PostRemoveTotalDownload(BodyFor(id), onFinished));
+}
+
+Routine PSM_Preset::PostDownload(const QString& json) {
+    return ServiceRequests::Post(DownloadPath(), json, {});
+}
+
+Routine PSM_Preset::PostAddTotalDownload(const QString& json, const VoidDelegate& onFinished) {
+    return ServiceRequests::Post(AddTotalDownloadPath(), json, IgnoringAnswer(onFinished));
+}
+
+Routine PSM_Preset::PostMinTotalDownload(const QString& json, const VoidDelegate& onFinished) {
+    return ServiceRequests::Post(MinTotalDownloadPath(), json, IgnoringAnswer(onFinished));
+}
+
+Routine PSM_Preset::PostRemoveTotalDownload(const QString& json, const VoidDelegate& onFinished) {
+    return ServiceRequests::Post(RemoveTotalDownloadPath(), json, IgnoringAnswer(onFinished));
 }
 
 Routine PSM_Preset::GetNewData(std::vector<JsonPresetV2>& entries) const {
@@ -74,6 +92,26 @@ const std::vector<QString>& PSM_Preset::ServerDeletedData() const {
 
 const PresetList& PSM_Preset::LocalData() const {
     return GameControl::instance->Presets();
+}
+
+QString PSM_Preset::PresetPath() {
+    return Client().getPresetPath;
+}
+
+QString PSM_Preset::DownloadPath() {
+    return Client().updatePresetDownloadPath;
+}
+
+QString PSM_Preset::AddTotalDownloadPath() {
+    return Client().addPresetTotalDownloadPath;
+}
+
+QString PSM_Preset::MinTotalDownloadPath() {
+    return Client().minPresetTotalDownloadPath;
+}
+
+QString PSM_Preset::RemoveTotalDownloadPath() {
+    return Client().removePresetTotalDownloadPath;
 }
 
 PresetList AllFactoryPresets() {

@@ -33,6 +33,18 @@ public:
     const std::vector<JsonPresetV2>& ServerData() const;
     const std::vector<QString>& ServerDeletedData() const;
     const PresetList& LocalData() const;
+
+private:
+    static Routine PostDownload(const QString& json);
+    static Routine PostAddTotalDownload(const QString& json, const VoidDelegate& onFinished);
+    static Routine PostMinTotalDownload(const QString& json, const VoidDelegate& onFinished);
+    static Routine PostRemoveTotalDownload(const QString& json, const VoidDelegate& onFinished);
+
+    static QString PresetPath();
+    static QString DownloadPath();
+    static QString AddTotalDownloadPath();
+    static QString MinTotalDownloadPath();
+    static QString RemoveTotalDownloadPath();
 };
 
 /// The factory presets of both layouts.

@@ -25,18 +25,22 @@ bool StoreDownload(const QString& answer) {
 
 Routine PSM_Recording::GetServerData(const QString& xSearch, int xPage, VoidDelegateString onFinished,
                                      VoidDelegate onFailed) const {
-    return ServiceRequests::GetPage(Client().getRecordingPath, xSearch, xPage, std::move(onFinished),
+    return ServiceRequests::GetPage(RecordingPath(), xSearch, xPage, std::move(onFinished),
                                     std::move(onFailed));
 }
 
 void PSM_Recording::API_Download(int id, const VoidDelegate& onFinished, const VoidDelegate& onFailed) const {
+    const QString json = Json::Write(JsonRecordingDownload{Client().GPGS_UserId(), id});
+    GameControl::instance->StartRoutine(PostDownload(json, onFinished, onFailed));
+}
+
+Routine PSM_Recording::PostDownload(const QString& json, const VoidDelegate& onFinished,
+                                    const VoidDelegate& onFailed) {
     const auto onAnswer = [onFinished, onFailed](const QString& answer) {
         if (const VoidDelegate& outcome = StoreDownload(answer) ? onFinished : onFailed)
             outcome();
     };
-    const QString json = Json::Write(JsonRecordingDownload{Client().GPGS_UserId(), id});
-    GameControl::instance->StartRoutine(
-        ServiceRequests::Post(Client().getRecordingDownloadPath, json, onAnswer, onFailed));
+    return ServiceRequests::Post(DownloadPath(), json, onAnswer, onFailed);
 }
 
 Routine PSM_Recording::GetNewData(std::vector<JsonRecord>& entries) const {
@@ -79,4 +83,12 @@ const std::vector<JsonRecord>& PSM_Recording::ServerData() const {
 
 const RecordingList& PSM_Recording::LocalData() const {
     return GameControl::instance->recordData.drumRecordData;
+}
+
+QString PSM_Recording::RecordingPath() {
+    return Client().getRecordingPath;
+}
+
+QString PSM_Recording::DownloadPath() {
+    return Client().getRecordingDownloadPath;
 }

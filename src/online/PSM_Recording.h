@@ -30,4 +30,11 @@ public:
 
     const std::vector<JsonRecord>& ServerData() const;
     const RecordingList& LocalData() const;
+
+private:
+    static Routine PostDownload(const QString& json, const VoidDelegate& onFinished,
+                                const VoidDelegate& onFailed);
+
+    static QString RecordingPath();
+    static QString DownloadPath();
 };

@@ -18,7 +18,7 @@ void LoadHide(const CanvasPanel::DownloadEnd& endWait) {
 
 void PanelOnlineRecordingLoad::OnCreate() {
     for (auto* row : MakeCells<PanelOnlineRecordingLoadList>("OnlineRecordingRowLayout"))
-        row->LoadRecordingEvent = std::bind_front(&PanelOnlineRecordingLoad::LoadRecordingEvent, this);
+        row->SetLoadRecordingEvent(std::bind_front(&PanelOnlineRecordingLoad::LoadRecordingEvent, this));
     paging->SetSource(GameControl::instance->socialMedia->recording, &ReadRecordingPage,
                       [this](const OnlineRecordingPage& page) {
                           GameControl::instance->GenerateOnlineRecording(page);

@@ -6,11 +6,15 @@
 #include <algorithm>
 
 void PanelOnlineRecordingLoadList::Fill() {
-    const JsonOnlineRecordingV2& entry = GameControl::instance->onlineRecording.at(Index());
+    const JsonOnlineRecordingV2& entry = OnlineRecording().at(Index());
     Describe(entry.recording_name, entry.user_display_name, entry.recording_length);
     txTotalStar->SetText(GetDownloadString(entry.total_download));
     imgPremium->SetActive(entry.is_premium);
     SetStar(entry.star_value);
+}
+
+const JsonOnlineRecordingListV2& PanelOnlineRecordingLoadList::OnlineRecording() {
+    return GameControl::instance->onlineRecording;
 }
 
 void PanelOnlineRecordingLoadList::SetStar(int xValue) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/lists/RecordingRow.h"
+#include "state/OnlineRecords.h"
 
 /// The row of one entry of `GameControl::onlineRecording`.
 class PanelOnlineRecordingLoadList : public RecordingRow {
@@ -11,10 +12,14 @@ class PanelOnlineRecordingLoadList : public RecordingRow {
     /// Five stars, which fill by halves.
     LAYOUT_FIELD(Picture*, imgStar)
 
+public:
+    void SetLoadRecordingEvent(VoidDelegateInteger event) { LoadRecordingEvent = std::move(event); }
+
 protected:
     void Fill() override;
 
 private:
+    static const JsonOnlineRecordingListV2& OnlineRecording();
     /// `xValue` is in tenths of a star.
     void SetStar(int xValue);
     static QString GetDownloadString(int xDownload);

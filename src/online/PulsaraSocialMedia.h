@@ -45,6 +45,7 @@ public:
     void SetGPGS_LoginCounter(int value) { socialMediaData.optionInt[0] = value; }
     /// Stored files may hold this; the app gives it no meaning.
     QString JsonSentOnlineSong() const { return socialMediaData.optionString[3]; }
+    void SetJsonSentOnlineSong(const QString& value) { socialMediaData.optionString[3] = value; }
 
     QString SocialMediaDataPath() const;
     /// Writes the sync cache. A failure is logged and leaves the old file whole.
