@@ -25,13 +25,6 @@ QString Invariant(const QString& text) {
     return decimals < 0 ? whole : whole + '.' + trimmed.mid(decimals + 1);
 }
 
-QString Grouped(qint64 number) {
-    QString digits = QString::number(number);
-    for (qsizetype place = digits.size() - 3; place > 0; place -= 3)
-        digits.insert(place, QLocale().groupSeparator());
-    return digits;
-}
-
 } // namespace
 
 float Parse(const QString& text) {
@@ -54,7 +47,7 @@ QString Format(const QString& text) {
     const qint64 thousandths =
         (parts.captured(2) + parts.captured(3).leftJustified(3, u'0', true)).toLongLong();
     const qint64 cents = (thousandths + 5) / 10;
-    QString price = (sign == "-" && cents != 0 ? "-" : "") + Grouped(cents / 100);
+    QString price = (sign == "-" && cents != 0 ? "-" : "") + Culture::Grouped(cents / 100);
     if (cents % 100 != 0)
         price += Culture::DecimalSeparator() + QString::number(cents % 100).rightJustified(2, u'0');
     return price;

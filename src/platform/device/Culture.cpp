@@ -45,7 +45,7 @@ QString Number(float value) {
     return QString::number(value + 0.0f, 'G', 7).replace(u'.', DecimalSeparator());
 }
 
-QString Grouped(int value) {
+QString Grouped(qint64 value) {
     return QLocale(QLocale::English).toString(value).replace(u',', QLocale().groupSeparator());
 }
 

@@ -32,7 +32,7 @@ QChar TimeSeparator();
 /// Up to seven significant digits and no trailing zeros: "75", "-1", "0,3".
 QString Number(float value);
 /// In groups of three digits: "10,000", "10.000".
-QString Grouped(int value);
+QString Grouped(qint64 value);
 /// Exactly `decimals` decimals, and at least `wholeDigits` digits before them: "07,5".
 QString Fixed(double value, int decimals, int wholeDigits = 1);
 /// Writes `time` by a QDateTime pattern in which ':' stands for the time separator.

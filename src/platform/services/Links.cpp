@@ -1,6 +1,7 @@
 #include "platform/services/Links.h"
 
 #include "platform/core/Log.h"
+#include "platform/net/WebRequest.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -10,9 +11,7 @@ namespace {
 /// A desktop has a browser, but none of the apps that a phone's app links name.
 class DesktopLinks : public Links {
     bool TryOpen(const QString& address) override {
-        const QUrl url(address, QUrl::StrictMode);
-        return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") &&
-               QDesktopServices::openUrl(url);
+        return IsWebAddress(address) && QDesktopServices::openUrl(QUrl(address));
     }
 };
 
