@@ -191,5 +191,7 @@ void DrumManager::RecordPlayShow() {
 
 void DrumManager::RecordPlayHide() {
     RecordPlayStop();
+    // With every preset deleted, nothing takes the place of the recording's pieces.
+    ClearDrumSet();
     LoadPreset(GameControl::instance->GetNowPresetKey());
 }

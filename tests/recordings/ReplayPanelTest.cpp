@@ -96,4 +96,12 @@ TEST_F(ReplayPanelTest, ClosingInMidReplayEndsIt) {
     EXPECT_EQ(Listen(4).Peak(), 0);
 }
 
+TEST_F(ReplayPanelTest, ClosingTakesTheRecordingsPiecesAwayEvenWhenNoPresetIsLeft) {
+    OpenReplayOf({1});
+    ASSERT_FALSE(DrumManager::instance->drumKits.empty());
+    GameControl::instance->SetPresets({});
+    Back();
+    EXPECT_TRUE(DrumManager::instance->drumKits.empty());
+}
+
 } // namespace
