@@ -6,19 +6,6 @@
 #include "state/GameControl.h"
 #include "state/StaticData.h"
 
-namespace {
-
-/// Old files can hold a deleted preset in front of a living one with the same key.
-PresetPtr FindActivePreset(const QString& key) {
-    for (const PresetPtr& preset : GameControl::instance->Presets()) {
-        if (preset->is_active && preset->key == key)
-            return preset;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void DrumManager::ClearDrumSet() {
     pieces.Clear();
     zones.Clear();
@@ -28,9 +15,7 @@ void DrumManager::ClearDrumSet() {
 }
 
 void DrumManager::LoadPreset(const QString& xPresetKey) {
-    PresetPtr preset = FindActivePreset(xPresetKey);
-    if (!preset)
-        preset = GameControl::instance->FindPreset(xPresetKey);
+    const PresetPtr preset = GameControl::instance->FindPreset(xPresetKey);
     if (!preset)
         return;
     if (preset->counter < std::numeric_limits<int>::max())
@@ -53,8 +38,8 @@ void DrumManager::OpenPreset(PresetV2& preset) {
 }
 
 void DrumManager::SaveUpdatePreset() {
-    const PresetPtr preset = shownPresetKey ? FindActivePreset(*shownPresetKey) : nullptr;
-    if (!preset)
+    const PresetPtr preset = shownPresetKey ? GameControl::instance->FindPreset(*shownPresetKey) : nullptr;
+    if (!preset || !preset->is_active)
         return;
     preset->presetKits = GetPresetKitChilds();
     preset->modifiedDate = StaticData::GetTime();
@@ -86,7 +71,7 @@ void DrumManager::SaveDuplicatePreset(const QString& xPresetName) {
 }
 
 void DrumManager::SaveDuplicatePreset(const QString& xPresetName, const QString& xPresetKey) {
-    const PresetPtr source = FindActivePreset(xPresetKey);
+    const PresetPtr source = GameControl::instance->FindPreset(xPresetKey);
     if (!source || !source->presetKits)
         return;
     GameControl::instance->AddPreset({*source, xPresetName, false});

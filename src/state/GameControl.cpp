@@ -107,6 +107,10 @@ int GameControl::GetPresetIndex(const QString& key) const {
 }
 
 PresetPtr GameControl::FindPreset(const QString& key) const {
+    for (const PresetPtr& preset : playerData.presets) {
+        if (preset->is_active && preset->key == key)
+            return preset;
+    }
     const int index = GetPresetIndex(key);
     return index < 0 ? nullptr : playerData.presets[index];
 }

@@ -49,7 +49,8 @@ public:
     void SetPresets(PresetList presets) { playerData.presets = std::move(presets); }
     /// The first stored preset with that key, or -1.
     int GetPresetIndex(const QString& key) const;
-    /// The same preset itself, or null.
+    /// The preset with that key, or null. Old files can hold a key twice: a deleted preset then gives
+    /// way to one that is not.
     PresetPtr FindPreset(const QString& key) const;
 
     /// The current preset: the one opened last of those that are not deleted. -1 when there is none.

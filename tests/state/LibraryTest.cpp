@@ -86,6 +86,15 @@ TEST_F(StateLibraryTest, ADeletedPresetStaysStoredButIsNeitherListedNorCurrent) 
     EXPECT_EQ(Game().GetNowPresetKey(), "-1");
 }
 
+TEST_F(StateLibraryTest, PresetsThatAnOldFileHoldsUnderOneKeyCanAllBeDeleted) {
+    const PresetList presets = Game().Presets();
+    presets[2]->key = presets[1]->key;
+    Game().DeletePreset(presets[1]->key);
+    EXPECT_TRUE(presets[2]->is_active);
+    Game().DeletePreset(presets[2]->key);
+    EXPECT_FALSE(presets[1]->is_active || presets[2]->is_active);
+}
+
 TEST_F(StateLibraryTest, AnOnlinePageLosesOnlyItsUnreadableEntries) {
     const PresetKitList kits = Game().NowPreset()->Kits();
     const auto entryWith = [](const QString& pieces) {
