@@ -19,12 +19,7 @@ PlayerDataV2 PlayerData::ToV2() const {
 DrumRecordDataV2 DrumRecordData::ToV2() const {
     DrumRecordDataV2 converted;
     converted.preset = std::make_shared<PresetV2>(preset->ToV2());
-    converted.name = name;
-    converted.id = id;
-    converted.time = time;
-    converted.touchWorldX = touchWorldX;
-    converted.touchWorldY = touchWorldY;
-    converted.touchTime = touchTime;
+    static_cast<RecordedTouches&>(converted) = static_cast<const RecordedTouches&>(*this);
     // Like any copy, it does not count as made here and is never uploaded.
     return converted.Copy();
 }

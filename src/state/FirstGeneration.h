@@ -3,11 +3,13 @@
 #include "state/DrumRecordV2.h"
 #include "state/PlayerDataV2.h"
 
-// The records of the first generation's files, which are only ever read and converted. A conversion
+// The records of the first generation's files, which the app reads and converts. A conversion
 // throws when a preset's time text is too short to make a key of.
 
 /// The same members as today's.
 struct PresetKit : PresetKitV2 {
+    using PresetKitV2::PresetKitV2;
+
     static constexpr const char* className = "PresetKit";
 };
 
@@ -41,34 +43,25 @@ struct PlayerData : OptionSlots {
     }
 };
 
-struct DrumRecordData {
+struct DrumRecordData : RecordedTouches {
     std::shared_ptr<Preset> preset;
-    QString name;
-    int id = 0;
-    float time = 0;
-    std::vector<float> touchWorldX;
-    std::vector<float> touchWorldY;
-    std::vector<float> touchTime;
+
+    DrumRecordData() = default;
+    /// A new recording, begun now.
+    explicit DrumRecordData(std::shared_ptr<Preset> playedOn)
+        : RecordedTouches(BegunNow()), preset(std::move(playedOn)) {}
 
     DrumRecordDataV2 ToV2() const;
 
     static constexpr const char* className = "DrumRecordData";
     static void Members(auto& self, auto&& visit) {
         visit("preset", self.preset);
-        visit("name", self.name);
-        visit("id", self.id);
-        visit("time", self.time);
-        visit("touchWorldX", self.touchWorldX);
-        visit("touchWorldY", self.touchWorldY);
-        visit("touchTime", self.touchTime);
+        RecordedTouches::Members(self, visit);
     }
 };
 
-struct DrumRecord {
-    std::vector<std::shared_ptr<DrumRecordData>> drumRecordData;
-
+struct DrumRecord : RecordingLibrary<DrumRecordData> {
     DrumRecordV2 ToV2() const;
 
     static constexpr const char* className = "DrumRecord";
-    static void Members(auto& self, auto&& visit) { visit("drumRecordData", self.drumRecordData); }
 };
