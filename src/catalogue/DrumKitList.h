@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/DrumInfo.h"
 #include "catalogue/DrumSets.h"
 #include "catalogue/PieceReceiver.h"
 #include "platform/scene/Component.h"
