@@ -41,12 +41,13 @@ void AddHeader(QByteArray& samples) {
     samples.prepend(header);
 }
 
+/// A path without its ".wav".
 QString FreeFileName() {
     const QString stem = Files::DataFolder() + '/' + Culture::DateTime(WallClock::Now(), "yyyyddMMHHmm");
-    QString path = stem + ".wav";
-    for (int copy = 2; QFileInfo::exists(path); ++copy)
-        path = stem + '-' + QString::number(copy) + ".wav";
-    return path;
+    QString fileName = stem;
+    for (int copy = 2; QFileInfo::exists(fileName + ".wav"); ++copy)
+        fileName = stem + '-' + QString::number(copy);
+    return fileName;
 }
 
 } // namespace
@@ -79,10 +80,10 @@ AudioRenderer::Result AudioRenderer::Save() {
 
     AddHeader(content);
     try {
-        const QString path = FreeFileName();
-        Files::Replace(path, content);
+        const QString fileName = FreeFileName();
+        Files::Replace(fileName + ".wav", content);
         StopAllRoutines();
-        StartRoutine(PlayBack(path));
+        StartRoutine(ConvertToMP3(fileName));
         return {Status::SUCCESS};
     } catch (const FileError& error) {
         Log::Error(error.what());
@@ -90,7 +91,8 @@ AudioRenderer::Result AudioRenderer::Save() {
     }
 }
 
-Routine AudioRenderer::PlayBack(QString path) {
+Routine AudioRenderer::ConvertToMP3(QString fileName) {
+    const QString path = fileName + ".wav";
     SoundPool& pool = *SoundPool::instance;
     pool.Unload(playedSample);
     playedSample = pool.Load(path, SoundPool::Origin::file);

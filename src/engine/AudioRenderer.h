@@ -37,7 +37,8 @@ protected:
 
 private:
     void DrainTap();
-    Routine PlayBack(QString path);
+    /// Plays the written file, named without its ".wav". For all its name, it writes no other.
+    Routine ConvertToMP3(QString fileName);
 
     bool rendering = false;
     QByteArray outputStream;

@@ -20,16 +20,20 @@ CanvasPlay::CanvasPlay()
 
 void CanvasPlay::OnCreate() {
     SetAnchorPoint({0, 1});
-    slide.SetOut();
+    SetHide();
 }
 
 void CanvasPlay::Show() {
     SetActive(true);
-    slide.In();
+    AnimateShow();
 }
 
 void CanvasPlay::Hide() {
     if (slide.IsHeadingIn())
-        slide.SetIn();
+        SetShow();
+    AnimateHide();
+}
+
+void CanvasPlay::AnimateHide() {
     slide.Out([this] { SetActive(false); });
 }

@@ -15,10 +15,16 @@ public:
     /// Slides out, then deactivates.
     void Hide();
     void RecordingHide() { Hide(); }
+    /// Both jump to that end of the slide.
+    void SetShow() { slide.SetIn(); }
+    void SetHide() { slide.SetOut(); }
 
 protected:
     void OnCreate() override;
 
 private:
+    void AnimateShow() { slide.In(); }
+    void AnimateHide();
+
     Slide slide;
 };

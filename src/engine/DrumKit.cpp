@@ -10,9 +10,10 @@ namespace {
 constexpr float drumKitScaleMin = 0.9f;
 constexpr float drumKitScaleMax = 1;
 constexpr float drumKitScaleAnimationTime = 0.1f;
-constexpr float scaleUpPerStep =
+// Both per physics step.
+constexpr float animationScaleUpSpeed =
     (drumKitScaleMax - drumKitScaleMin) / drumKitScaleAnimationTime * GameClock::stepTime;
-constexpr float scaleDownPerStep = 1.5f * scaleUpPerStep;
+constexpr float animationScaleDownSpeed = 1.5f * animationScaleUpSpeed;
 
 /// Returns the place that the piece keeps; a radius of 0 means that it has no such marker.
 int PlaceMarker(Node& marker, float radius, int place) {
@@ -40,32 +41,36 @@ void DrumKit::Setup(const PieceLoadRequest& request, int soundKey) {
     drumKitName = request.drumKitName;
     genre = request.drumKitGenre;
     aohPiece = request.aohDrumKit;
-    for (const QString& path : std::as_const(assets.audioPath))
-        DrumKitAudioSourceManager::instance->LoadAudioData(path);
 
     const PresetKitV2& kit = *request.presetKit;
-    SetVolume(kit.volume);
-    SetPitch(kit.pitch);
-    SetPan(kit.pan);
-    SetLocalPosition({kit.posX, kit.posY});
-    SetLocalScale(kit.scale);
-    SetAngle(kit.rotate);
-    SetAlt(kit.alt);
-    SetMute(kit.mute);
+    Setup(kit.volume, kit.pitch, kit.pan, kit.posX, kit.posY, kit.scale, kit.rotate, kit.alt, kit.mute);
     SetOrder(kit.order);
 }
 
+void DrumKit::Setup(float xVolume, float xPitch, float xPan, float xPosX, float xPosY, float xScale,
+                    float xRotate, int xAlt, int xMute) {
+    SetVolume(xVolume);
+    SetPitch(xPitch);
+    SetPan(xPan);
+    LoadAudioData();
+    SetLocalPosition({xPosX, xPosY});
+    SetLocalScale(xScale);
+    SetAngle(xRotate);
+    SetAlt(xAlt);
+    SetMute(xMute);
+}
+
 PresetKitV2 DrumKit::GetPresetKit() const {
-    const QVector2D at = LocalPosition();
-    return {drumKitId, volume, pitch, pan, at.x(), at.y(), LocalScale(), Angle(), order, alt, mute};
+    return {drumKitId, volume, pitch, pan, PosX(), PosY(), Scale(), Rotate(), order, alt, mute};
 }
 
 PiecePlacement DrumKit::Placement() const {
-    const auto marker = [](const Node& node, int place) {
-        return place > 0 ? std::optional(node.Position()) : std::nullopt;
-    };
-    return {type,    LocalPosition(), assets.shape.radius,  LocalScale(),
-            Angle(), order,           marker(*imgAlt, alt), marker(*imgMute, mute)};
+    PiecePlacement placement{type, {PosX(), PosY()}, assets.shape.radius, Scale(), Rotate(), order};
+    if (alt > 0)
+        placement.alt = QVector2D(AltPosX(), AltPosY());
+    if (mute > 0)
+        placement.mute = QVector2D(MutePosX(), MutePosY());
+    return placement;
 }
 
 QRectF DrumKit::SpriteRect() const {
@@ -100,25 +105,42 @@ void DrumKit::SetDestroy() {
     Destroy();
 }
 
-float DrumKit::PlaySound(ZonePart part) {
-    const QString& path = assets.audioPath.at(static_cast<int>(part) - static_cast<int>(ZonePart::soundA));
-    DrumKitAudioSourceManager::instance->PlayDrumKit(drumKitRandomId, path, volume, pitch, pan);
+void DrumKit::PlaySound(ZonePart part) {
+    DrumKitAudioSourceManager::instance->PlayDrumKit(drumKitRandomId, AudioPath(part), volume, pitch, pan);
     onScaleDown = true;
     SetTicking(true);
-    return DrumKitAudioSourceManager::instance->AudioLength(path);
 }
 
 void DrumKit::MuteSound() const {
     DrumKitAudioSourceManager::instance->MuteDrumKit(drumKitRandomId);
 }
 
-float DrumKit::ClipLengthA() const {
-    return DrumKitAudioSourceManager::instance->AudioLength(assets.audioPath.first());
+float DrumKit::ClipLength(ZonePart part) const {
+    return DrumKitAudioSourceManager::instance->AudioLength(AudioPath(part));
+}
+
+const QString& DrumKit::AudioPath(ZonePart part) const {
+    return assets.audioPath.at(static_cast<int>(part) - static_cast<int>(ZonePart::soundA));
+}
+
+void DrumKit::LoadAudioData() const {
+    for (const QString& path : assets.audioPath)
+        DrumKitAudioSourceManager::instance->LoadAudioData(path);
+}
+
+void DrumKit::UnloadAudioData() const {
+    for (const QString& path : assets.audioPath)
+        DrumKitAudioSourceManager::UnloadAudioData(path);
+}
+
+void DrumKit::OnDestroy() {
+    aohPiece.Release();
+    UnloadAudioData();
 }
 
 void DrumKit::OnStep() {
     const float nowScale =
-        static_cast<float>(image->scale()) + (onScaleDown ? -scaleDownPerStep : scaleUpPerStep);
+        static_cast<float>(image->scale()) + (onScaleDown ? -animationScaleDownSpeed : animationScaleUpSpeed);
     image->setScale(std::clamp(nowScale, drumKitScaleMin, drumKitScaleMax));
     if (nowScale < drumKitScaleMin)
         onScaleDown = false;

@@ -38,10 +38,23 @@ public:
 
     /// Once, when the piece has arrived. It then owns the request's handle.
     void Setup(const PieceLoadRequest& request, int soundKey);
+    /// Loads the samples and takes a preset's values.
+    void Setup(float xVolume, float xPitch, float xPan, float xPosX, float xPosY, float xScale, float xRotate,
+               int xAlt, int xMute);
     PresetKitV2 GetPresetKit() const;
     PiecePlacement Placement() const;
     /// For `DrumKitUI::Show`, which draws the ring on the piece's edge at scale 1 from it.
     QRectF SpriteRect() const;
+
+    // In world units and degrees.
+    float PosX() const { return LocalPosition().x(); }
+    float PosY() const { return LocalPosition().y(); }
+    float AltPosX() const { return imgAlt->Position().x(); }
+    float AltPosY() const { return imgAlt->Position().y(); }
+    float MutePosX() const { return imgMute->Position().x(); }
+    float MutePosY() const { return imgMute->Position().y(); }
+    float Scale() const { return LocalScale(); }
+    float Rotate() const { return Angle(); }
 
     void SetVolume(float xVolume) { volume = xVolume; }
     /// A value below -0.9 is stored as -0.95.
@@ -52,20 +65,34 @@ public:
     /// A piece of a kind that has no such marker keeps 0.
     void SetAlt(int xAlt);
     void SetMute(int xMute);
+
     void SetOrder(int xOrder);
+    void SetOrder() { SetOrder(order); }
+    /// Neither makes room among the other pieces, as DrumManager's OrderUp and OrderDown do.
+    void SetOrderUp() { SetOrder(order + 1); }
+    void SetOrderDown() { SetOrder(std::max(order, 1) - 1); }
 
     void MoveDrumKit(QVector2D xDelta) { SetLocalPosition(LocalPosition() + xDelta); }
     void RotateDrumKit(float xDifference) { SetAngle(Angle() + xDifference); }
     void ScaleDrumKit(float xScale) { SetLocalScale(LocalScale() * xScale); }
+    /// Grows by half of a sideways drag.
+    void ScaleDrumKit(QVector2D xDelta) { SetLocalScale(LocalScale() + xDelta.x() / 2); }
     /// Takes back rotation and scale.
     void SetDefault();
     void SetDestroy();
 
-    /// Plays the sample of that part, which the piece must have, and returns its length in seconds.
-    float PlaySound(ZonePart part);
+    /// Plays the sample of that part, which the piece must have.
+    void PlaySound(ZonePart part);
     void PlaySoundA() { PlaySound(ZonePart::soundA); }
+    void PlaySoundB() { PlaySound(ZonePart::soundB); }
+    void PlaySoundC() { PlaySound(ZonePart::soundC); }
     void MuteSound() const;
-    float ClipLengthA() const;
+
+    /// In seconds, at rate 1.
+    float ClipLength(ZonePart part) const;
+    float ClipLengthA() const { return ClipLength(ZonePart::soundA); }
+    float ClipLengthB() const { return ClipLength(ZonePart::soundB); }
+    float ClipLengthC() const { return ClipLength(ZonePart::soundC); }
 
 signals:
     void drumKitIdChanged();
@@ -73,9 +100,13 @@ signals:
 protected:
     void OnCreate() override;
     void OnStep() override;
-    void OnDestroy() override { aohPiece.Release(); }
+    void OnDestroy() override;
 
 private:
+    const QString& AudioPath(ZonePart part) const;
+    void LoadAudioData() const;
+    void UnloadAudioData() const;
+
     PieceAssets assets;
     InstanceHandle aohPiece;
     bool onScaleDown = false;

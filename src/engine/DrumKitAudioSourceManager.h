@@ -16,6 +16,8 @@ public:
     static constexpr float lowestPitch = -0.95f;
 
     void LoadAudioData(const QString& xAudioPath);
+    /// The sample stays loaded: another piece may share it, and a load would delay the next one.
+    static void UnloadAudioData(const QString& /*xAudioPath*/) {}
     /// In seconds, at rate 1; 0 for a sample that is not loaded.
     float AudioLength(const QString& xAudioPath) const;
 

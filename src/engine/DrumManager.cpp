@@ -64,42 +64,58 @@ void DrumManager::SetMode(Mode mode) {
     if (nowMode == Mode::edit && mode != Mode::edit)
         gestures.Cancel();
     nowMode = mode;
-    soundVisual->SetActive(mode == Mode::play);
-    if (mode == Mode::play) {
-        stickEffectEnabled = GameControl::instance->StickEffect();
-        // This setting is stored as "switched off".
-        touchEffectEnabled = !GameControl::instance->TouchEffect();
-    }
+    if (mode == Mode::play)
+        SetPlayEnvironment();
+    else
+        UnsetPlayEnvironment();
+}
+
+void DrumManager::SetPlayEnvironment() {
+    stickEffectEnabled = GameControl::instance->StickEffect();
+    // This setting is stored as "switched off".
+    touchEffectEnabled = !GameControl::instance->TouchEffect();
+    soundVisual->SetActive(true);
 }
 
 void DrumManager::SubscribeToInput() {
     PlayerControls::PlayerActions& player = playerControls.Player();
     for (int finger = 0; finger < Input::fingerCount; ++finger) {
-        player.Touch(finger).started.Subscribe([this, finger](auto) { TouchStarted(finger); });
-        player.Touch(finger).canceled.Subscribe([this, finger](auto) { TouchCanceled(finger); });
+        player.Touch(finger).started.Subscribe([this, finger](auto) { Touch_started(finger); });
+        player.Touch(finger).canceled.Subscribe([this, finger](auto) { Touch_canceled(finger); });
     }
-    player.Position1().performed.Subscribe([this](InputAction::CallbackContext context) {
-        inputPosition1V2 = context.ReadValue();
-        if (nowMode == Mode::edit)
-            gestures.MoveFirst(EditFingers());
-    });
-    player.Back().performed.Subscribe([this](auto) { emit backPressed(); });
+    player.Position1().performed.Subscribe([this](auto context) { Touch1Position_performed(context); });
+    player.Back().performed.Subscribe([this](auto) { InputBack_performed(); });
 }
 
-void DrumManager::TouchStarted(int finger) {
-    if (nowMode == Mode::play)
-        OnPlayMode(StaticData::ScreenToWorldPointV2(playerControls.Player().Position(finger).ReadValue()));
+void DrumManager::Touch_started(int finger) {
+    const QVector2D position = playerControls.Player().Position(finger).ReadValue();
+    // Positions are pixel centres, so an x of 0 means that the press has come ahead of its position.
+    if (position.x() == 0)
+        StartRoutine(DelayTouch_started(finger));
+    else if (nowMode == Mode::play)
+        OnPlayMode(StaticData::ScreenToWorldPointV2(position));
     else if (nowMode == Mode::edit && finger == 0)
         gestures.PressFirst(EditFingers());
     else if (nowMode == Mode::edit && finger == 1)
         gestures.PressSecond(EditFingers());
 }
 
-void DrumManager::TouchCanceled(int finger) {
+Routine DrumManager::DelayTouch_started(int finger) {
+    co_await NextFrame();
+    Touch_started(finger);
+}
+
+void DrumManager::Touch_canceled(int finger) {
     if (nowMode == Mode::edit && finger == 0)
         gestures.ReleaseFirst();
     else if (nowMode == Mode::edit && finger == 1)
         gestures.ReleaseSecond(EditFingers());
+}
+
+void DrumManager::Touch1Position_performed(InputAction::CallbackContext context) {
+    inputPosition1V2 = context.ReadValue();
+    if (nowMode == Mode::edit)
+        gestures.MoveFirst(EditFingers());
 }
 
 EditGestures::Fingers DrumManager::EditFingers() {
@@ -129,7 +145,8 @@ bool DrumManager::Strike(QVector2D point) {
         piece.MuteSound();
         soundVisual->MuteSoundVisual();
     } else {
-        soundVisual->ShowSoundVisual(piece.PlaySound(part));
+        piece.PlaySound(part);
+        soundVisual->ShowSoundVisual(piece.ClipLength(part));
     }
     drumSticks->Strike(point, stickEffectEnabled);
     if (touchEffectEnabled)

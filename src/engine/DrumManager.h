@@ -56,6 +56,8 @@ public:
     void SetModeEdit() { SetMode(Mode::edit); }
     void SetModeOther() { SetMode(Mode::other); }
 
+    static float RadianToDegree(float radians) { return radians * 57.295776f; }
+
     // Playing.
 
     /// One live touch at a world position: the two corner buttons, else the piece under it.
@@ -148,9 +150,15 @@ protected:
 
 private:
     void SetMode(Mode mode);
+    void SetPlayEnvironment();
+    void UnsetPlayEnvironment() { soundVisual->SetActive(false); }
+
     void SubscribeToInput();
-    void TouchStarted(int finger);
-    void TouchCanceled(int finger);
+    void Touch_started(int finger);
+    Routine DelayTouch_started(int finger);
+    void Touch_canceled(int finger);
+    void Touch1Position_performed(InputAction::CallbackContext context);
+    void InputBack_performed() { emit backPressed(); }
     EditGestures::Fingers EditFingers();
 
     /// Sounds what lies under the point, live or replayed, and returns whether that was anything.

@@ -14,10 +14,12 @@ constexpr int lifetime = 5;
 } // namespace
 
 void DrumSticks::Strike(QVector2D point, bool shown) {
-    const int index = std::exchange(turn, 1 - turn);
-    if (!shown)
-        return;
+    if (shown)
+        onStick1Or2 ? ShowStick1(point) : ShowStick2(point);
+    onStick1Or2 = !onStick1Or2;
+}
 
+void DrumSticks::ShowStick(int index, QVector2D point) {
     const float anchor = point.x() < 0 ? leftAnchor : rightAnchor;
     // Out of the hand's reach the stick lies flat, with its tip still on the hit.
     const float lean = std::asin(std::clamp((point.x() - anchor) / drumStickHeight, -1.0f, 1.0f));

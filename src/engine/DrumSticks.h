@@ -16,12 +16,16 @@ public:
 
     /// Gives the hit to the stick whose turn it is; the turn passes whether or not it is `shown`.
     void Strike(QVector2D point, bool shown);
+    /// Both put the stick's tip on the point.
+    void ShowStick1(QVector2D point) { ShowStick(0, point); }
+    void ShowStick2(QVector2D point) { ShowStick(1, point); }
     /// The fifth call after a hit hides its stick.
     void Age();
 
 private:
     Node& Stick(int index) const { return index == 0 ? *drumSticks1 : *drumSticks2; }
+    void ShowStick(int index, QVector2D point);
 
     std::array<int, 2> drumStickWait{};
-    int turn = 1;
+    bool onStick1Or2 = false;
 };

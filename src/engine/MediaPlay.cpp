@@ -28,13 +28,17 @@ int Stepped(int value, int step) {
 
 void MediaPlay::MetronomeStart() {
     if (audioIndex == SoundPool::noId)
-        audioIndex = SoundPool::instance->Load(PieceAssets::metronomePath);
+        LoadAudioData();
     if (!MetronomeIsPlaying())
         clicking = StartRoutine(Click());
 }
 
 void MediaPlay::MetronomeStop() {
     StopRoutine(std::exchange(clicking, RoutineId::none));
+}
+
+void MediaPlay::LoadAudioData() {
+    audioIndex = SoundPool::instance->Load(PieceAssets::metronomePath);
 }
 
 void MediaPlay::ChangeTempo(int step) {

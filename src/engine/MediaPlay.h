@@ -30,6 +30,7 @@ protected:
     void OnDisable() override { MetronomeStop(); }
 
 private:
+    void LoadAudioData();
     void ChangeTempo(int step);
     void ChangeBeat(int step);
     Routine Click();

@@ -7,6 +7,7 @@
 
 void SoundRecord::OnCreate() {
     instance = this;
+    HideLine();
     SetRecordingTime(0);
 }
 
@@ -19,11 +20,13 @@ void SoundRecord::BtRecord() {
 void SoundRecord::StartRecord() {
     SetIsRecording(true);
     audioRenderer->SetRendering(true);
+    ShowLine();
 }
 
 void SoundRecord::StopRecord() {
     SetIsRecording(false);
     audioRenderer->SetRendering(false);
+    HideLine();
     audioRenderer->Save();
 }
 

@@ -10,6 +10,8 @@ class SoundRecord : public Component {
     QML_ELEMENT
     LAYOUT_FIELD(AudioRenderer*, audioRenderer)
     LAYOUT_FIELD(Label*, txRecordingTime)
+    /// The four lines around the screen.
+    LAYOUT_FIELD(Node*, lines)
     /// Shows and hides the button alone; a capture goes on without it.
     OBSERVED_FIELD(bool, buttonShown, ButtonShown, false)
     OBSERVED_FIELD(bool, isRecording, IsRecording, false)
@@ -27,6 +29,9 @@ protected:
     void OnStep() override;
 
 private:
+    void ShowLine() { lines->SetActive(true); }
+    void HideLine() { lines->SetActive(false); }
+
     /// Counted in whole steps, because a sum of their lengths would drift.
     qint64 recordedSteps = 0;
 };

@@ -6,7 +6,7 @@ namespace {
 
 constexpr float emptyShare = 0.05f;
 constexpr float nearlyEmptyShare = 0.1f;
-constexpr std::array alphaSequence{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9,
+constexpr std::array AlphaSequence{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9,
                                    1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2};
 
 void Drain(Picture& bar, float& speed) {
@@ -45,8 +45,17 @@ void SoundVisual::RecordStart() {
 }
 
 void SoundVisual::Set(double xTime) {
-    alphaIndex = (alphaIndex + 1) % alphaSequence.size();
-    background->setOpacity(alphaSequence[alphaIndex]);
+    alphaIndex = (alphaIndex + 1) % AlphaSequence.size();
+    background->setOpacity(AlphaSequence[alphaIndex]);
     const int seconds = std::max(0, static_cast<int>(xTime));
-    clock->SetText(QString::asprintf("%02d:%02d", seconds / 60 % 100, seconds % 60));
+    SetDigit(0, seconds / 600 % 10);
+    SetDigit(1, seconds / 60 % 10);
+    SetDigit(3, seconds % 60 / 10);
+    SetDigit(4, seconds % 10);
+}
+
+void SoundVisual::SetDigit(int place, int newValue) {
+    const QChar digit(u'0' + newValue);
+    if (clockText.at(place) != digit)
+        clock->SetText(clockText.replace(place, 1, digit));
 }

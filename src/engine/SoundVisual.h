@@ -34,6 +34,10 @@ protected:
     void OnStep() override;
 
 private:
+    /// `place` is an index into `clockText`.
+    void SetDigit(int place, int newValue);
+
+    QString clockText = QStringLiteral("--:--");
     /// The share that each bar loses in a second; 0 once it is empty.
     std::array<float, 2> speeds{};
     std::size_t alphaIndex = 0;

@@ -8,18 +8,18 @@ SoundRecord {
 
     audioRenderer: renderer
     txRecordingTime: timer
+    lines: frame
 
     AudioRenderer { id: renderer }
 
     // Four lines, since a bordered rectangle would be repainted as a whole with every hit.
-    Item {
+    Node {
         id: frame
 
         readonly property real line: 8
 
         objectName: "captureFrame"
         anchors.fill: parent
-        visible: record.isRecording
 
         Rectangle { width: frame.width; height: frame.line; color: Theme.danger }
         Rectangle { width: frame.width; height: frame.line; color: Theme.danger; anchors.bottom: frame.bottom }

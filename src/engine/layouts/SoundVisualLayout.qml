@@ -30,15 +30,18 @@ SoundVisual {
         objectName: "levelBar2"
         localPosition: Qt.vector2d(1.54, 0.55)
     }
-    // Small and far into the corner, where the factory kits leave room beside the floor tom.
-    SpritePicture {
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.gap
-        transformOrigin: Item.BottomRight
-        scale: 0.55
-        opacity: 0.8
-        name: "logo"
+    Node {
+        anchorPoint: Qt.vector2d(1, 0)
+        localPosition: Qt.vector2d(-1.53, 0.79)
+
+        // Small, and hung below and to the right of its place, to clear the factory kits' floor tom.
+        SpritePicture {
+            y: Theme.gap
+            transformOrigin: Item.TopLeft
+            scale: 0.55
+            opacity: 0.8
+            name: "logo"
+        }
     }
     Node {
         anchorPoint: Qt.vector2d(0, 1)

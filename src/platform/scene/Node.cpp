@@ -9,13 +9,6 @@ namespace {
 
 constexpr double unit = Node::canvasUnitsPerWorldUnit;
 
-float WrapDegrees(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0)
-        wrapped += 360;
-    return wrapped < 360 ? wrapped + 0.0f : 0;
-}
-
 /// A y-up fraction of an item's size as a point of that item.
 QPointF PointAt(const QQuickItem& item, QVector2D fraction) {
     return {item.width() * fraction.x(), item.height() * (1 - fraction.y())};
@@ -84,11 +77,18 @@ void Node::SetPivot(QVector2D fraction) {
 }
 
 float Node::Angle() const {
-    return WrapDegrees(static_cast<float>(-rotation()));
+    return NormalizeAngle(static_cast<float>(-rotation()));
 }
 
 void Node::SetAngle(float degrees) {
-    setRotation(-WrapDegrees(degrees));
+    setRotation(-NormalizeAngle(degrees));
+}
+
+float Node::NormalizeAngle(float angle) {
+    float wrapped = std::fmod(angle, 360.0f);
+    if (wrapped < 0)
+        wrapped += 360;
+    return wrapped < 360 ? wrapped + 0.0f : 0;
 }
 
 void Node::SetParent(QQuickItem* parent) {

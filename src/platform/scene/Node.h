@@ -52,6 +52,8 @@ public:
     /// Degrees counter-clockwise, from 0 up to but not including 360.
     float Angle() const;
     void SetAngle(float degrees);
+    /// Brings degrees into that range by whole turns.
+    static float NormalizeAngle(float angle);
     /// In canvas units.
     QVector2D Size() const { return QVector2D(QPointF(width(), height())); }
     void SetSize(QVector2D size) { setSize(QSizeF(size.x(), size.y())); }
