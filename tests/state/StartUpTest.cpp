@@ -138,6 +138,14 @@ TEST_F(StartUpTest, ASaveOnAFullDiskLeavesTheOldFilesWhole) {
     EXPECT_EQ(QDir(DataFolder()).entryList(), files);
 }
 
+TEST_F(StartUpTest, WhatAKilledSaveLeftIsClearedAwayButNotTheUsersOwnCopy) {
+    for (const char* suffix : {".saving", ".saving.aBcDeF", ".backup"})
+        Files::Replace(DataFolder() + "/playerInfoV2.dat" + suffix, "half a file");
+    Start();
+    EXPECT_THAT(QDir(DataFolder()).entryList({"playerInfo*"}),
+                ElementsAre("playerInfoV2.dat", "playerInfoV2.dat.backup"));
+}
+
 TEST_F(StartUpTest, OpenDaysCountStartsThatLieADayApart) {
     const QDateTime first = wallClock;
     std::vector<int> days;

@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 FileError::FileError(const QString& action, const QString& path, const QString& reason)
     : std::runtime_error(QStringLiteral("Cannot %1 %2: %3").arg(action, path, reason).toStdString()) {}
 
@@ -12,6 +14,14 @@ namespace Files {
 namespace {
 
 QString chosenDataFolder;
+
+void RemoveFilesStartingAs(const QFileInfo& start) {
+    QDir folder = start.dir();
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Unsorted)) {
+        if (name.startsWith(start.fileName()))
+            folder.remove(name);
+    }
+}
 
 } // namespace
 
@@ -41,16 +51,33 @@ QByteArray Read(const QString& path) {
 }
 
 void Replace(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
+    const QFileInfo old(path);
+    const QString target = old.isSymLink() ? old.symLinkTarget() : path;
+    // On its own, QSaveFile would leave a killed save behind under a random name, which no later one
+    // could tell from a copy that the user has made.
+    const QString draft = target + ".saving";
+    RemoveFilesStartingAs(QFileInfo(draft));
+    const auto fail = [&](const QString& reason) {
+        QFile::remove(draft);
+        throw FileError("write", path, reason);
+    };
+    if (old.exists() && !old.isWritable())
+        fail("it is read-only");
+
+    QSaveFile file(draft);
     // Unbuffered, because commit() overlooks a failure to write out the buffer and would put half a
     // file in the place of the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileError("write", path, file.errorString());
+        fail(file.errorString());
+    if (old.exists())
+        file.setPermissions(old.permissions());
     // Qt gives no reason for a write that succeeds only in part.
     if (file.write(content) != content.size())
-        throw FileError("write", path, qt_error_string());
+        fail(qt_error_string());
     if (!file.commit())
-        throw FileError("write", path, file.errorString());
+        fail(file.errorString());
+    if (std::rename(QFile::encodeName(draft).constData(), QFile::encodeName(target).constData()) != 0)
+        fail(qt_error_string());
 }
 
 } // namespace Files

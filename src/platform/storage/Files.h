@@ -24,8 +24,8 @@ QString AssetPath(const QString& packagedPath);
 /// Throws FileError.
 QByteArray Read(const QString& path);
 
-/// Writes a temporary file, syncs it and renames it over `path`, so that `path` is whole whatever
-/// happens. Throws FileError.
+/// Writes "<path>.saving", syncs it and renames it over `path`, so that `path` is whole whatever happens.
+/// It clears away what a killed save of that path has left. Throws FileError.
 void Replace(const QString& path, const QByteArray& content);
 
 } // namespace Files
