@@ -28,7 +28,9 @@ public:
         if (const auto transfer = transfers.extract(id)) {
             QNetworkReply* reply = transfer.mapped().reply;
             reply->disconnect(this);
-            reply->abort();
+            // One that has failed and not yet finished would take this for a second failure, and warn.
+            if (reply->error() == QNetworkReply::NoError)
+                reply->abort();
             reply->deleteLater();
         }
     }
