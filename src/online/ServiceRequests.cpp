@@ -16,7 +16,7 @@ QString Segment(const QString& value) {
 
 void Deliver(const WebResponse& response, const VoidDelegateString& onAnswer, const VoidDelegate& onFailed) {
     if (response.succeeded && onAnswer)
-        onAnswer(Utf8::Decode(response.body));
+        onAnswer(response.text);
     else if (!response.succeeded && onFailed)
         onFailed();
 }

@@ -2,7 +2,6 @@
 
 #include "platform/storage/Decimals.h"
 #include "platform/storage/Json.h"
-#include "platform/storage/PackedText.h"
 #include "state/StaticData.h"
 
 namespace {
@@ -10,7 +9,7 @@ namespace {
 std::vector<float> UnpackNumbers(const QString& packed) {
     // Over 100,000 touches. Millions would hold up the download, and every save after it.
     constexpr qsizetype mostBytes = qsizetype{1024} * 1024;
-    return Json::Read<std::vector<float>>(PackedText::Unpack(packed, mostBytes));
+    return Json::Read<std::vector<float>>(StaticData::DecompressString(packed, mostBytes));
 }
 
 RecordedTouches TouchesOf(const JsonOnlineRecordingDownload& download) {

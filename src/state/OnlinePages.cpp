@@ -1,7 +1,7 @@
 #include "state/OnlinePages.h"
 
 #include "platform/storage/Json.h"
-#include "platform/storage/PackedText.h"
+#include "state/StaticData.h"
 
 namespace {
 
@@ -27,10 +27,8 @@ OnlinePage<Entry> ReadPage(const QString& jsonData, Entry (*readEntry)(const Jso
 }
 
 OnlinePreset ReadPreset(const Json::Value& entry) {
-    constexpr qsizetype longestKitText = 500;
-
     auto record = Json::As<JsonOnlinePresetV2>(entry);
-    const QString text = PackedText::Unpack(record.preset, PresetV2::mostForeignKits * longestKitText);
+    const QString text = StaticData::DecompressString(record.preset, PresetV2::mostForeignBytes);
     // Judged before it is parsed, which takes far longer.
     if (text.count(u'{') > PresetV2::mostForeignKits)
         throw FormatError("It has too many pieces");

@@ -109,7 +109,7 @@ QString PresetV2::ExportToString() const {
 PresetV2 PresetV2::Parse(const QString& exportedData) {
     if (exportedData.isEmpty())
         throw std::invalid_argument("Exported data string cannot be null or empty.");
-    const QString text = StaticData::DecompressString(exportedData);
+    const QString text = StaticData::DecompressString(exportedData, mostForeignBytes);
     if (text.count(KITS_MARKER) != 1)
         throw std::invalid_argument("Invalid data format: KITS_MARKER not found or is duplicated.");
     const qsizetype marker = text.indexOf(KITS_MARKER);

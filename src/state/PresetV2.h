@@ -70,6 +70,8 @@ struct PresetV2 {
     /// The most pieces that a stranger's preset may bring. Far more than a surface holds, but a few
     /// packed bytes could otherwise unpack to millions.
     static constexpr int mostForeignKits = 1000;
+    /// The same for the length of its unpacked text.
+    static constexpr qsizetype mostForeignBytes = 500'000;
 
     QString name;
     /// "yyyyMMddHHmmss" of the creation, or "o" and the id of an online preset.

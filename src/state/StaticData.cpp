@@ -2,7 +2,6 @@
 
 #include "platform/core/Clocks.h"
 #include "platform/device/Culture.h"
-#include "platform/storage/PackedText.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -85,6 +84,6 @@ QString StaticData::CompressString(const QString& input) {
     return PackedText::Pack(input);
 }
 
-QString StaticData::DecompressString(const QString& compressedInput) {
-    return PackedText::Unpack(compressedInput);
+QString StaticData::DecompressString(const QString& compressedInput, qsizetype mostBytes) {
+    return PackedText::Unpack(compressedInput, mostBytes);
 }

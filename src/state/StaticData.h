@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/PackedText.h"
+
 #include <QString>
 #include <QVector2D>
 #include <QVector3D>
@@ -26,8 +28,9 @@ public:
 
     /// UTF-8, gzip, Base64: the form in which bulky text travels.
     static QString CompressString(const QString& input);
-    /// Throws FormatError.
-    static QString DecompressString(const QString& compressedInput);
+    /// Throws FormatError, also when the text is longer than `mostBytes`.
+    static QString DecompressString(const QString& compressedInput,
+                                    qsizetype mostBytes = PackedText::mostUnpackedBytes);
 
     // What a new piece starts from.
     static constexpr float drumKitVolume = 1;

@@ -61,17 +61,21 @@ ListFrameLayout {
     }
     Rectangle {
         objectName: "pageFailed"
-        anchors.centerIn: signPlace
+        anchors.horizontalCenter: signPlace.horizontalCenter
+        anchors.bottom: signPlace.bottom
         width: 176
         height: 80
         radius: height / 2
         visible: frame.failed && !frame.empty
-        color: Theme.danger
+        color: Theme.panel
+        border.color: Theme.danger
+        border.width: 1.5 * Theme.outlineWidth
 
         UiIcon {
             anchors.centerIn: parent
             size: Theme.smallIconSize
             sprite: "cloud_off"
+            color: Theme.danger
         }
     }
 }

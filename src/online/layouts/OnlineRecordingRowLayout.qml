@@ -22,14 +22,14 @@ PanelOnlineRecordingLoadList {
             StarRating {
                 id: stars
                 objectName: "stars"
+                width: implicitWidth + Theme.smallGap
                 height: Theme.touchTarget
             },
             UiLabel {
                 id: downloads
                 objectName: "downloads"
-                width: 176
+                width: 160
                 height: Theme.touchTarget
-                alignment: Text.AlignHCenter
                 size: Theme.captionSize
                 color: Theme.textMuted
             }

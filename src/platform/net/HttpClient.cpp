@@ -1,5 +1,7 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/storage/Utf8.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -74,7 +76,7 @@ private:
         else if (status < 200) // Qt takes a status line that it cannot read for a good one.
             Finish(id, {.error = "The answer is not HTTP"});
         else
-            Finish(id, {.succeeded = true, .body = body});
+            Finish(id, {.succeeded = true, .body = body, .text = Utf8::Decode(body)});
     }
 
     void Finish(quint64 id, const WebResponse& response) {

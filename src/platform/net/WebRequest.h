@@ -9,6 +9,8 @@ struct WebResponse {
     /// The exchange completed, the whole body arrived, and the final status is below 400.
     bool succeeded = false;
     QByteArray body = {};
+    /// The body as UTF-8. It is decoded on the network's thread, since a long one would take a frame.
+    QString text = {};
     /// Why it did not succeed.
     QString error = {};
 };

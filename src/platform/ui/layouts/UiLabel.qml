@@ -30,6 +30,8 @@ Label {
         fontSizeMode: Text.Fit
         minimumPixelSize: Math.min(label.size, Theme.smallestSize)
         wrapMode: label.lines > 1 ? Text.WordWrap : Text.NoWrap
+        // A name may hold line breaks.
+        maximumLineCount: label.lines > 1 ? undefined : 1
         elide: Text.ElideRight
         horizontalAlignment: label.alignment
         verticalAlignment: Text.AlignVCenter
