@@ -1,3 +1,4 @@
+#include "FrameCost.h"
 #include "platform/ui/ScrollView.h"
 #include "shell/CanvasManager.h"
 #include "support/Play.h"
@@ -5,43 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace {
 
 constexpr int presetCount = 1000;
-
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-/// The main thread's time for one drawn frame. Only the software backend rasterises on that thread.
-struct FrameCost {
-    double own = 0;
-    double rasterised = 0;
-};
-
-FrameCost StepAndDraw(Rig& rig) {
-    QQuickWindow* window = &Stage::instance->Window();
-    double synchronised = 0;
-    double rasterising = 0;
-    const QObject links;
-    QObject::connect(window, &QQuickWindow::afterSynchronizing, &links,
-                     [&] { synchronised = ThreadMilliseconds(); });
-    QObject::connect(window, &QQuickWindow::frameSwapped, &links,
-                     [&] { rasterising += ThreadMilliseconds() - synchronised; });
-
-    const double start = ThreadMilliseconds();
-    rig.Step();
-    if (synchronised == 0) {
-        QEvent request(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(window, &request);
-    }
-    const double whole = ThreadMilliseconds() - start;
-    return {whole - rasterising, whole};
-}
 
 double Centile99(std::vector<double> values) {
     std::ranges::sort(values);

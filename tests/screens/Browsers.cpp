@@ -60,6 +60,10 @@ void BreaksOff(TestWebService& service) {
     service.Script("/recording/1/2", {500});
 }
 
+void HideConsole(Rig& rig) {
+    rig.Tap("debugToggle");
+}
+
 void OpenKitsInAHurry(Rig& rig) {
     CanvasManager::instance->canvasPanel->ShowMainOnlinePresetLoad();
     rig.Settle();
@@ -83,7 +87,7 @@ void ScrollThroughRecordings(Rig& rig) {
 
 const Screens::Registration browsers{
     {"online_presets", OpenKits, {}, ServiceThat(Shares)},
-    {"online_presets_maintenance", OpenKits, {}, ServiceThat(IsMaintained)},
+    {"online_presets_maintenance", OpenKits, HideConsole, ServiceThat(IsMaintained)},
     {"online_presets_loading", OpenKitsInAHurry, {}, ServiceThat(IsSlow)},
     {"online_presets_failed", OpenKits, {}, ServiceThat(IsDown)},
     {"online_recordings", OpenRecordings, {}, ServiceThat(Shares)},
