@@ -10,5 +10,6 @@ Image {
     width: PieceArt.SpriteSize(name).width * StageInfo.worldUnit
     height: PieceArt.SpriteSize(name).height * StageInfo.worldUnit
     source: PieceArt.SpriteUrl(name)
+    // For every user alike: they share one texture, which cannot change its mind.
     mipmap: true
 }

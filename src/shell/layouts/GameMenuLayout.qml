@@ -42,7 +42,6 @@ PanelGameMenu {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: back.verticalCenter
                 name: "logo"
-                mipmap: false
             }
             MenuKitTile {
                 id: customize

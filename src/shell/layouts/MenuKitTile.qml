@@ -39,7 +39,6 @@ UiButton {
                 drumKitId: modelData.id
                 preview: true
                 worldUnit: kit.unit
-                mipmap: false
             }
         }
         IconBadge {
