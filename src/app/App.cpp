@@ -1,13 +1,17 @@
 #include "app/App.h"
 
+#include "catalogue/PieceAssets.h"
 #include "editor/CanvasEdit.h"
 #include "engine/DrumManager.h"
 #include "engine/SoundRecord.h"
 #include "online/GoogleAdsManager.h"
 #include "online/PulsaraSocialMedia.h"
 #include "platform/core/BuildSettings.h"
+#include "platform/storage/Files.h"
 #include "shell/CanvasManager.h"
 #include "state/GameControl.h"
+
+#include <QIcon>
 
 #include <stdexcept>
 
@@ -57,5 +61,7 @@ App::App(const Platform::Options& options, const VoidDelegate& beforeScene) : pl
     ConnectShell();
     ConnectEditor();
     ConnectAds();
-    Stage::instance->Window().show();
+    QWindow& window = Stage::instance->Window();
+    window.setIcon(QIcon(Files::AssetPath(PieceAssets::Of("pop:tom_m").previewPath)));
+    window.show();
 }

@@ -10,6 +10,9 @@
 
 namespace {
 
+/// Below this the texts cannot be read.
+constexpr QSize smallestWindow(640, 360);
+
 QSize DefaultWindowSize() {
     const QSize room = QGuiApplication::primaryScreen()->availableSize();
     const int unit = std::clamp(std::min(room.width() / 16, (room.height() - 40) / 9), 40, 100) & ~1;
@@ -46,6 +49,7 @@ Stage::Stage(QSize size) : canvas(new QQuickItem(window.contentItem())) {
     window.setFormat(format);
     window.setTitle("Pulsara");
     window.setColor(Qt::black);
+    window.setMinimumSize(size.boundedTo(smallestWindow));
     window.resize(size);
     FitCanvas();
     QObject::connect(&window, &QWindow::widthChanged, canvas, [this] { FitCanvas(); });
