@@ -9,6 +9,11 @@ namespace {
 constexpr int mouse = -1;
 constexpr int mirroredMouse = -2;
 
+// In world units: how far from its anchor a Ctrl drag may begin, and the reach that it gets otherwise.
+constexpr float shortestReach = 0.75f;
+constexpr float longestReach = 2.5f;
+constexpr float usualReach = 2;
+
 bool TakesPress(const QQuickItem& item, QPointF windowPoint) {
     if (!item.isVisible())
         return false;
@@ -95,28 +100,45 @@ bool Input::HandleMouse(const QMouseEvent& event) {
         return false;
 
     const QVector2D position = Stage::instance->WindowToScreen(event.scenePosition());
-    const QVector2D mirrored = 2 * mirrorAnchor - position;
     const bool isLeft = event.button() == Qt::LeftButton;
     if (isLeft && event.type() == QEvent::MouseButtonPress && !IsDown(0)) {
         if (event.modifiers().testFlag(Qt::ControlModifier) && !IsDown(1))
-            Press(1, mirroredMouse, mirrored);
-        Press(0, mouse, position);
+            BeginMousePinch(position);
+        else
+            Press(0, mouse, position);
     }
 
     const bool pinching = fingers[1].holder == mirroredMouse;
     if (pinching)
-        Move(1, mirrored);
-    Move(0, position);
+        Move(1, 2 * mirrorAnchor - (position + pinchOffset));
+    Move(0, pinching ? position + pinchOffset : position);
     // The anchor trails the pointer until Ctrl is down, which needs no key event and so no focus.
     if (!pinching && !event.modifiers().testFlag(Qt::ControlModifier))
         mirrorAnchor = position;
 
     if (isLeft && event.type() == QEvent::MouseButtonRelease) {
         Release(0);
-        if (pinching)
+        if (pinching) {
+            // What lies under finger 0 when the other lifts is selected: let that be what was pinched.
+            Move(0, mirrorAnchor);
             Release(1);
+            Move(0, position);
+        }
     }
     return pinching;
+}
+
+void Input::BeginMousePinch(QVector2D pointer) {
+    const float unit = static_cast<float>(Stage::instance->MainCamera().pixelHeight) / Camera::worldHeight;
+    const float reach = pointer.distanceToPoint(mirrorAnchor) / unit;
+    pinchOffset = {};
+    // From fingers that all but touch, a few pixels would scale tenfold; a distant anchor was not meant.
+    if (reach < shortestReach || reach > longestReach) {
+        mirrorAnchor = pointer;
+        pinchOffset.setX(usualReach * unit);
+    }
+    Press(1, mirroredMouse, 2 * mirrorAnchor - (pointer + pinchOffset));
+    Press(0, mouse, pointer + pinchOffset);
 }
 
 bool Input::HandleKey(const QKeyEvent& event) {

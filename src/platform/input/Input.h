@@ -14,7 +14,8 @@ class QTouchEvent;
 /// before the user interface sees it. Positions are screen pixels (see Camera).
 ///
 /// The mouse is finger 0. Since a desktop has no second finger, pressing Ctrl fixes an anchor at the
-/// pointer, and a drag while Ctrl is held also moves finger 1, mirrored about that anchor.
+/// pointer, and a drag while Ctrl is held also moves finger 1, mirrored about that anchor. A drag that
+/// begins on the anchor, or far from it, holds a finger on either side of where it began.
 class Input : public QObject {
     Q_OBJECT
 
@@ -52,6 +53,7 @@ private:
     /// These two return whether the event is kept from the user interface.
     bool HandleMouse(const QMouseEvent& event);
     bool HandleKey(const QKeyEvent& event);
+    void BeginMousePinch(QVector2D pointer);
 
     int FingerHeldBy(std::optional<int> holder) const;
     void Press(int finger, int holder, QVector2D position);
@@ -61,4 +63,6 @@ private:
 
     std::array<Finger, fingerCount> fingers;
     QVector2D mirrorAnchor;
+    /// From the pointer to finger 0, while the mouse holds both fingers.
+    QVector2D pinchOffset;
 };
