@@ -11,7 +11,7 @@ DrumKitMenu {
     anchors { left: parent.left; right: parent.right; top: parent.bottom }
     anchors { leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: Theme.smallGap }
     z: -1
-    height: 288
+    height: 336
     edit_info: hint
 
     UiCard { anchors.fill: parent }
@@ -36,11 +36,15 @@ DrumKitMenu {
     UiLabel {
         id: hint
         objectName: "paletteHint"
-        anchors { left: sets.left; right: sets.right; top: sets.bottom; bottom: parent.bottom }
-        anchors { leftMargin: Theme.smallGap; topMargin: Theme.smallGap / 2; bottomMargin: Theme.smallGap }
+        anchors { left: sets.left; right: sets.right; top: sets.bottom; bottom: mouseHint.top }
+        anchors { leftMargin: Theme.smallGap; topMargin: Theme.smallGap / 2 }
         size: Theme.captionSize
         lines: 4
         color: Theme.textMuted
+    }
+    UiPinchHint {
+        id: mouseHint
+        anchors { horizontalCenter: sets.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.smallGap }
     }
 
     Rectangle {

@@ -6,9 +6,12 @@ import Pulsara.Shell
 // The three gestures, and the other tools of a selected piece.
 TutorialPage {
     component Gesture: Item {
+        id: gesture
+
         default property alias drawing: picture.drawing
         property alias titleKey: title.objectName
         property alias infoKey: info.objectName
+        property bool twoFingers: false
 
         width: (parent.width - 3 * Theme.gap) / 4
         height: parent.height
@@ -20,6 +23,11 @@ TutorialPage {
                 height: 0.54 * parent.height
                 extent: Qt.size(520, 520)
             },
+            UiPinchHint {
+                id: mouseHint
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                visible: gesture.twoFingers
+            },
             UiLabel {
                 id: title
                 anchors { left: parent.left; right: parent.right; top: picture.bottom; margins: Theme.gap }
@@ -30,7 +38,7 @@ TutorialPage {
             },
             UiLabel {
                 id: info
-                anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: parent.bottom }
+                anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: mouseHint.top }
                 anchors { leftMargin: Theme.gap / 2; rightMargin: Theme.gap / 2; topMargin: Theme.gap / 2 }
                 lines: 7
                 alignment: Text.AlignHCenter
@@ -67,6 +75,7 @@ TutorialPage {
         Gesture {
             titleKey: "tutorial_03_size_title"
             infoKey: "tutorial_03_size_info"
+            twoFingers: true
 
             TutorialPiece {
                 drumKitId: "pop:tom_m"
@@ -82,6 +91,7 @@ TutorialPage {
         Gesture {
             titleKey: "tutorial_03_rotation_title"
             infoKey: "tutorial_03_rotation_info"
+            twoFingers: true
 
             TutorialPiece {
                 drumKitId: "pop:hihat"
