@@ -38,6 +38,19 @@ TEST_F(UiTest, AScrollViewMovesByDragFlickAndWheelAndReportsEachChange) {
     EXPECT_EQ(changes.size(), 3);
 }
 
+TEST_F(UiTest, AScrollBarIsDraggedByItsThumbAndJumpsToAPressOnItsTrack) {
+    auto& view = Show<ScrollView>("UiScrollView { anchors.fill: parent; contentLength: 7200 }");
+    // The thumb is two world units long, and has eight to travel.
+    const float bar = 8.85f;
+    MousePress({bar, 4.5f});
+    EXPECT_NEAR(view.NormalizedPosition().y(), 1, 1e-6);
+    MouseMove({0, 0.5f});
+    MouseRelease({0, 0.5f});
+    EXPECT_NEAR(view.NormalizedPosition().y(), 0.5, 0.01);
+    MousePress({bar, -2});
+    EXPECT_NEAR(view.NormalizedPosition().y(), 0.25, 0.01);
+}
+
 TEST_F(UiTest, ARelayKeepsItsDragAndScrollsOnlyAViewThatFollowsIt) {
     auto& view =
         Show<ScrollView>(R"(UiScrollView { anchors.fill: parent; horizontal: true; contentLength: 4000

@@ -17,8 +17,12 @@ QVector2D ScrollView::NormalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(QVector2D position) {
+    ScrollTo(horizontal ? position.x() : 1 - position.y());
+}
+
+void ScrollView::ScrollTo(double share) {
     StopFlick();
-    SetOffset(Range() * (horizontal ? position.x() : 1 - position.y()));
+    SetOffset(Range() * share);
 }
 
 void ScrollView::Follow(DragRelay* relay) {

@@ -2,7 +2,7 @@
 
 #include "platform/ui/DragRelay.h"
 
-/// A view that scrolls its content along one axis by drag, flick and wheel. UiScrollView draws it.
+/// A view that scrolls its content along one axis by drag, flick, wheel and bar. UiScrollView draws it.
 class ScrollView : public Node {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +29,8 @@ public:
 
     /// Scrolls as the wheel does, by notches towards the start.
     Q_INVOKABLE void TurnWheel(double notches);
+    /// Scrolls as the bar does, to a share of the way from the start to the end.
+    Q_INVOKABLE void ScrollTo(double share);
     /// The layout calls this when the content has moved or changed its size.
     Q_INVOKABLE void ReportChange() { emit valueChanged(NormalizedPosition()); }
 

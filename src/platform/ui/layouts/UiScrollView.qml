@@ -41,6 +41,8 @@ ScrollView {
             onWheel: wheel => view.TurnWheel((wheel.angleDelta.x + wheel.angleDelta.y) / 120)
         },
         Rectangle {
+            id: thumb
+
             readonly property real thickness: 10
             readonly property real track: view.horizontal ? view.width : view.height
             readonly property real total: view.horizontal ? contentNode.width : contentNode.height
@@ -55,8 +57,34 @@ ScrollView {
             width: view.horizontal ? length : thickness
             height: view.horizontal ? thickness : length
             radius: thickness / 2
-            color: Theme.textMuted
-            opacity: 0.5
+            color: bar.pressed ? Theme.accent : Theme.textMuted
+            opacity: bar.pressed || bar.containsMouse ? 1 : 0.5
+        },
+        // A mouse expects to drag the thumb, and to send it to where the track is pressed.
+        MouseArea {
+            id: bar
+
+            readonly property real slack: 14
+            readonly property real along: view.horizontal ? mouseX : mouseY
+            // Where the thumb is held, from its start.
+            property real grip
+
+            function follow() {
+                view.ScrollTo((along - grip) / (thumb.track - thumb.length))
+            }
+
+            visible: thumb.visible
+            x: view.horizontal ? 0 : thumb.x - slack
+            y: view.horizontal ? thumb.y - slack : 0
+            width: view.horizontal ? view.width : thumb.thickness + 2 * slack
+            height: view.horizontal ? thumb.thickness + 2 * slack : view.height
+            hoverEnabled: true
+            onPressed: {
+                const held = along - thumb.offset
+                grip = held >= 0 && held <= thumb.length ? held : thumb.length / 2
+                follow()
+            }
+            onPositionChanged: if (pressed) follow()
         }
     ]
 }
