@@ -45,7 +45,7 @@ DropDownInfo {
                 anchors { fill: parent; margins: 10 }
                 name: picker.marker
                 fillMode: Image.PreserveAspectFit
-                opacity: picker.shownValue > 0 ? 1 : 0.5
+                opacity: picker.shownValue > 0 ? 1 : 0.7
             }
             Spoke {
                 hub: parent.width / 2
@@ -113,7 +113,6 @@ DropDownInfo {
                         visible: spoke.value > 0
                         name: picker.marker
                         fillMode: Image.PreserveAspectFit
-                        opacity: spoke.chosen ? 1 : 0.6
                     }
                 }
             }

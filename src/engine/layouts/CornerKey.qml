@@ -12,7 +12,7 @@ Rectangle {
     width: Theme.touchTarget
     height: 84
     radius: Theme.controlRadius
-    color: Theme.glass
+    color: pointer.containsMouse ? Qt.tint(Theme.glass, Theme.hoverVeil) : Theme.glass
     border.color: Theme.glassEdge
     border.width: Theme.outlineWidth
 
@@ -20,5 +20,12 @@ Rectangle {
         id: icon
         anchors.centerIn: parent
         size: 58
+    }
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
     }
 }

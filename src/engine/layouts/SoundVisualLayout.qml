@@ -12,7 +12,7 @@ SoundVisual {
         width: 2.36 * StageInfo.worldUnit
         height: 14
         radius: 4
-        trackColor: "transparent"
+        trackColor: Theme.hoverVeil
     }
 
     soundVisual1: lowerBar
