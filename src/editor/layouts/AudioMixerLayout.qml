@@ -1,5 +1,6 @@
 import QtQuick
 import Pulsara.Platform
+import Pulsara.Catalogue
 import Pulsara.Shell
 import Pulsara.Editor
 
@@ -20,6 +21,11 @@ PanelAudioMixer {
         sheet.opacity: 1 - backButton.anchoredPosition.y / mixer.slideDistance
         onBackClicked: mixer.Hide()
 
+        EmptyKitSign {
+            anchors.centerIn: parent
+            width: 900
+            visible: strips.width < Theme.touchTarget
+        }
         UiScrollView {
             objectName: "mixerRow"
             // The strips keep this distance from the ends of their row themselves.

@@ -33,6 +33,23 @@ DrumManager {
     drumSticks: sticks
     soundVisual: visual
 
+    EmptyKitSign {
+        objectName: "emptyStage"
+        anchors.centerIn: parent
+        // Clear of the open palette.
+        anchors.verticalCenterOffset: 130
+        width: 1200
+        visible: pieces.children.length === 0
+
+        // The stage is also bare for a moment whenever a kit loads.
+        SequentialAnimation on opacity {
+            running: pieces.children.length === 0
+
+            PropertyAction { value: 0 }
+            PauseAnimation { duration: 300 }
+            NumberAnimation { to: 1; duration: 200 }
+        }
+    }
     Node {
         id: pieces
         anchors.fill: parent
