@@ -16,6 +16,7 @@ PanelOnlinePresetLoadList {
 
     CardFaceLayout {
         id: face
+        tone: card.tone
         onClicked: card.BtLoadAction()
         actions: Item {
             width: 160
@@ -32,7 +33,7 @@ PanelOnlinePresetLoadList {
                 id: downloads
                 objectName: "downloads"
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 16
+                anchors.bottomMargin: 10
                 width: parent.width
                 alignment: Text.AlignHCenter
                 size: Theme.noteSize

@@ -12,6 +12,7 @@ PanelPresetLoadList {
 
     CardFaceLayout {
         id: face
+        tone: card.tone
         onClicked: card.BtLoadAction()
         actions: [
             CardButton {

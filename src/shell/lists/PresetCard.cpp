@@ -1,6 +1,7 @@
 #include "shell/lists/PresetCard.h"
 
 #include "catalogue/PieceAssets.h"
+#include "catalogue/SetColours.h"
 #include "engine/LivePieces.h"
 #include "state/GameControl.h"
 
@@ -52,6 +53,8 @@ void PresetCard::Fill() {
     const PresetV2& preset = Preset();
     Describe(preset);
     const std::vector<const PresetKitV2*> kits = InDrawingOrder(preset.Kits());
+    tone = SetColours::Of(kits.empty() ? QString() : kits.front()->name);
+    emit toneChanged();
     containerDrumkit->SetSize(2 * previewUnit * Reach(kits));
     for (const PresetKitV2* kit : kits)
         loadPresetDrumKit(kit->name, containerDrumkit, QVector2D(kit->posX, kit->posY) * previewUnit,

@@ -4,6 +4,8 @@
 #include "shell/lists/ListCell.h"
 #include "state/PresetV2.h"
 
+#include <QColor>
+
 /// A card that shows an entry of `GameControl::activePresets` with a miniature of its pieces, which it
 /// borrows from its PresetListPanel. CardFaceLayout draws it.
 class PresetCard : public ListCell {
@@ -12,6 +14,8 @@ class PresetCard : public ListCell {
     QML_UNCREATABLE("A base class")
     /// The miniature stands around its centre. The card sizes it to hold all pieces, for the layout to fit.
     LAYOUT_FIELD(Node*, containerDrumkit)
+    /// The colour of the set that the lowest piece is from; transparent without pieces.
+    Q_PROPERTY(QColor tone MEMBER tone NOTIFY toneChanged)
 
 public:
     /// Units of the container in a world unit.
@@ -19,6 +23,9 @@ public:
 
     void SetLoadPresetDrumKit(VoidDelegatePresetLoad load) { loadPresetDrumKit = std::move(load); }
     void SetClearPresetDrumKit(VoidDelegateInteger clear) { clearPresetDrumKit = std::move(clear); }
+
+signals:
+    void toneChanged();
 
 protected:
     /// Of a card that is shown.
@@ -32,4 +39,5 @@ private:
 
     VoidDelegatePresetLoad loadPresetDrumKit;
     VoidDelegateInteger clearPresetDrumKit;
+    QColor tone = Qt::transparent;
 };

@@ -20,8 +20,8 @@ Node {
     Rectangle {
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: button.shift
-        anchors.verticalCenterOffset: 6
-        width: 88
+        anchors.verticalCenterOffset: 16
+        width: 84
         height: width
         radius: width / 2
         color: area.containsPress ? Qt.tint(Theme.control, Theme.pressVeil) : Theme.panel

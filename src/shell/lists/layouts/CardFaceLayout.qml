@@ -1,5 +1,6 @@
 import QtQuick
 import Pulsara.Platform
+import Pulsara.Catalogue
 
 // What the cards of both preset lists share: the kit on a small stage, and two lines of text at its foot.
 // The whole face is the load button. Further children lie over it.
@@ -8,11 +9,17 @@ Item {
 
     // CardButtons and the like, side by side at the right end of the foot.
     property alias actions: actionRow.data
+    // The stage is lit in this colour, which tells sets apart sooner than their small shells do.
+    property color tone
     readonly property alias container: miniature
     readonly property alias name: nameLabel
     readonly property alias detail: detailLabel
 
     signal clicked
+
+    function lit(strength: real): color {
+        return Qt.tint(Theme.well, Qt.alpha(tone, tone.a * strength))
+    }
 
     anchors.fill: parent
     anchors.margins: Theme.gap / 2
@@ -21,36 +28,32 @@ Item {
         anchors.fill: parent
         radius: Theme.controlRadius
         gradient: Gradient {
-            GradientStop { position: 0; color: Theme.stageLight }
-            GradientStop { position: 0.75; color: Theme.stageDark }
+            GradientStop { position: 0; color: face.lit(0.08) }
+            GradientStop { position: stage.height / face.height; color: face.lit(0.45) }
+            GradientStop { position: (stage.height + 1) / face.height; color: Theme.well }
         }
     }
     Item {
         id: stage
         anchors.fill: parent
         // Within the rounded corners.
-        anchors.margins: Theme.controlRadius / 3
-        anchors.bottomMargin: Theme.controlRadius
+        anchors.leftMargin: Theme.controlRadius / 2
+        anchors.rightMargin: Theme.controlRadius / 2
+        anchors.bottomMargin: Theme.touchTarget
         clip: true
 
+        EmptyKitSign {
+            anchors.centerIn: parent
+            width: 400
+            visible: miniature.width === 0
+        }
         Node {
             id: miniature
             objectName: "miniature"
             x: (stage.width - width) / 2
-            y: 182 - height / 2
+            y: 166 - height / 2
             // The kit fills the stage, within reason: one drum is not blown up, nor a stray one followed.
-            scale: Math.max(0.5, Math.min(0.85, (stage.width - 2 * Theme.gap) / width, 348 / height))
-        }
-        // The kit fades into the floor, where the text stands.
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 150
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.alpha(Theme.stageDark, 0) }
-                GradientStop { position: 0.5; color: Qt.alpha(Theme.stageDark, 0.88) }
-                GradientStop { position: 0.75; color: Theme.stageDark }
-            }
+            scale: Math.max(0.5, Math.min(0.85, (stage.width - 2 * Theme.gap) / width, 320 / height))
         }
     }
     Rectangle {
@@ -85,7 +88,7 @@ Item {
         anchors.right: actionRow.left
         anchors.bottom: parent.bottom
         anchors.leftMargin: 1.25 * Theme.gap
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: 10
         size: Theme.noteSize
         color: Theme.textMuted
     }
