@@ -19,7 +19,7 @@ TEST_F(DebugLogTest, EmptyItCoversNoButtonOfTheMenu) {
     const auto areaOf = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
     const QRectF console = areaOf(*DebugLog::instance);
     EXPECT_EQ(DebugLog::instance->scrollDebug->height(), 0);
-    for (const char* button : {"menuBack", "menuCustomize", "menuPresets", "menuOnlinePresets", "menuExit"})
+    for (const char* button : {"menuBack", "menuCustomize", "metronomePlay", "menuExit"})
         EXPECT_FALSE(console.intersects(areaOf(Get(button)))) << button;
 }
 

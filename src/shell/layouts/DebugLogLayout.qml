@@ -2,12 +2,13 @@ import QtQuick
 import Pulsara.Platform
 import Pulsara.Shell
 
-// The debug console, at the middle of the top edge. Its buttons are low enough for the margin that
-// every panel leaves there, and its sheet is only as high as its entries, so empty it covers no control.
+// The debug console, at the middle of the bottom edge. Its buttons are low enough for the margin that
+// a full-size panel leaves there, and its sheet grows upwards with the entries, from nothing.
 DebugLog {
     id: debugLog
 
     anchors.horizontalCenter: parent.horizontalCenter
+    anchors.bottom: parent.bottom
     width: 1100
     height: Theme.sheetMargin + Theme.sheetPadding
     scrollDebug: sheet
@@ -18,7 +19,7 @@ DebugLog {
 
     UiCard {
         id: sheet
-        anchors.top: parent.bottom
+        anchors.bottom: parent.top
         width: parent.width
         height: numbers.text === "" ? 0 : Math.min(columns.height + 2 * Theme.gap, 3 * Theme.touchTarget)
         color: Theme.dim
