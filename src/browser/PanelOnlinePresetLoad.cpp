@@ -8,13 +8,13 @@
 #include "state/GameControl.h"
 
 void PanelOnlinePresetLoad::OnCreate() {
-    for (auto* card : MakeCards<PanelOnlinePresetLoadList>("OnlinePresetCardLayout"))
-        card->SetLoadPresetEvent(std::bind_front(&PanelOnlinePresetLoad::LoadPresetEvent, this));
     paging->SetSource(GameControl::instance->socialMedia->preset, &ReadPresetPage,
                       [this](const OnlinePresetPage& page) {
                           GameControl::instance->GenerateOnlinePreset(page);
                           ShowAppended();
                       });
+    for (auto* card : MakeCards<PanelOnlinePresetLoadList>("OnlinePresetCardLayout"))
+        card->SetLoadPresetEvent(std::bind_front(&PanelOnlinePresetLoad::LoadPresetEvent, this));
 }
 
 void PanelOnlinePresetLoad::Show() {

@@ -17,13 +17,13 @@ void LoadHide(const CanvasPanel::DownloadEnd& endWait) {
 } // namespace
 
 void PanelOnlineRecordingLoad::OnCreate() {
-    for (auto* row : MakeCells<PanelOnlineRecordingLoadList>("OnlineRecordingRowLayout"))
-        row->SetLoadRecordingEvent(std::bind_front(&PanelOnlineRecordingLoad::LoadRecordingEvent, this));
     paging->SetSource(GameControl::instance->socialMedia->recording, &ReadRecordingPage,
                       [this](const OnlineRecordingPage& page) {
                           GameControl::instance->GenerateOnlineRecording(page);
                           ShowAppended();
                       });
+    for (auto* row : MakeCells<PanelOnlineRecordingLoadList>("OnlineRecordingRowLayout"))
+        row->SetLoadRecordingEvent(std::bind_front(&PanelOnlineRecordingLoad::LoadRecordingEvent, this));
 }
 
 void PanelOnlineRecordingLoad::Show() {
