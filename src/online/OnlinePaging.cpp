@@ -47,8 +47,9 @@ void OnlinePaging::RequestPage() {
 
 Routine OnlinePaging::RefreshData(QString xData) {
     std::future<Arrival> reading = InBackground<Arrival>(std::bind_front(readPage, std::move(xData)));
-    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    do
         co_await NextFrame();
+    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
 
     try {
         const Arrival arrival = reading.get();
