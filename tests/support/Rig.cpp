@@ -71,11 +71,15 @@ Rig::~Rig() {
 }
 
 void Rig::Launch(QSize windowSize) {
+    LaunchInAHurry(windowSize);
+    Settle();
+}
+
+void Rig::LaunchInAHurry(QSize windowSize) {
     Quit();
     app.emplace(Platform::Options{windowSize, SoundPool::Output::manual, httpLimits}, [this] { BeginRun(); });
     if (skipTutorial)
         GameControl::instance->SetIsTutorialShowOnStart(false);
-    Settle();
 }
 
 void Rig::LaunchPlatform(QSize windowSize) {
@@ -123,10 +127,13 @@ Node* Rig::LoadLayout(const QString& qml) {
 }
 
 void Rig::Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        driver->RunFrame(frameSeconds);
-        RenderSound();
-    }
+    for (int i = 0; i < frames; ++i)
+        StepBy(frameSeconds);
+}
+
+void Rig::StepBy(double seconds) {
+    driver->RunFrame(seconds);
+    RenderSound();
 }
 
 void Rig::Wait(double seconds) {
@@ -283,7 +290,9 @@ Sound Rig::Listen(double seconds) {
 
 void Rig::RenderSound() {
     const qint64 due = qRound64(GameClock::Now() * Mixer::frameRate);
-    const auto count = static_cast<std::size_t>(2 * (due - std::exchange(renderedFrames, due)));
+    // A device that sleeps through a frame plays nothing meanwhile.
+    const qint64 frames = std::min<qint64>(due - std::exchange(renderedFrames, due), Mixer::frameRate);
+    const auto count = static_cast<std::size_t>(2 * frames);
     heard.values.resize((listening ? heard.values.size() : 0) + count);
     SoundPool::instance->Render(std::span(heard.values).last(count));
 }

@@ -41,6 +41,8 @@ public:
     /// Starts the app, ending the one that runs, and lets its first loads arrive. The data folder
     /// stays, and the wall clock goes on a minute later.
     void Launch(QSize windowSize = wide);
+    /// The same, but it returns before the first frame.
+    void LaunchInAHurry(QSize windowSize = wide);
     /// Starts the platform with an empty stage.
     void LaunchPlatform(QSize windowSize = wide);
     void Quit();
@@ -48,6 +50,8 @@ public:
     Node* LoadLayout(const QString& qml);
 
     void Step(int frames = 1);
+    /// One frame of that length.
+    void StepBy(double seconds);
     void Wait(double seconds);
     /// Lets a long time pass in one frame, whose sound is not rendered.
     void Skip(double seconds);
