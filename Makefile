@@ -10,7 +10,7 @@ define build
 	cmake --build --preset $(1) --parallel $(JOBS) $(if $(2),--target $(2))
 endef
 
-.PHONY: all run test test-sanitize test-threads bench screenshots lint format format-check packages clean
+.PHONY: all run test test-sanitize test-threads test-smoke test-monkey test-kills bench screenshots lint format format-check packages clean
 .NOTPARALLEL:
 
 all: packages
@@ -33,6 +33,23 @@ test-sanitize: all
 test-threads: packages
 	$(call build,release,pulsara-thread-tests)
 	setarch --addr-no-randomize $(BIN)/pulsara-thread-tests
+
+# The real app on a display of its own: a click on the snare must make a sound.
+test-smoke: packages
+	$(call build,release,pulsara)
+	scripts/smoke $(BIN)
+
+# The monkey at length, under the sanitizers. For one seed again: make test-monkey SEEDS=7
+SEEDS ?= $(shell seq 20)
+MONKEY_SECONDS ?= 3600
+test-monkey: all
+	$(call build,sanitize,pulsara-tests)
+	scripts/monkey build/sanitize $(JOBS) $(MONKEY_SECONDS) $(SEEDS)
+
+# Kills the real app 200 times while it saves. It needs the right to trace a child process.
+test-kills: packages
+	$(call build,release,pulsara pulsara-tests)
+	$(BIN)/pulsara-tests --gtest_filter='KillTest.*' --gtest_also_run_disabled_tests
 
 bench: packages
 	$(call build,release,pulsara-bench)
