@@ -1,24 +1,11 @@
+#include "FrameCost.h"
 #include "engine/DrumManager.h"
 #include "shell/CanvasManager.h"
 #include "support/Rig.h"
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace {
-
-/// The processor time that this thread spends in `action`.
-double ThreadMs(const std::function<void()>& action) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    const double start = now();
-    action();
-    return now() - start;
-}
 
 /// From the last of these taps in a freshly opened editor until all that it loads has arrived and is drawn,
 /// in software at 1280 x 720. An empty name stands for the first piece of the kit. What arrives over

@@ -15,6 +15,12 @@ double ThreadMilliseconds() {
 
 } // namespace
 
+double ThreadMs(const std::function<void()>& action) {
+    const double start = ThreadMilliseconds();
+    action();
+    return ThreadMilliseconds() - start;
+}
+
 FrameCost StepAndDraw(Rig& rig) {
     QQuickWindow* window = &Stage::instance->Window();
     double synchronised = 0;

@@ -1,3 +1,4 @@
+#include "FrameCost.h"
 #include "online/PulsaraSocialMedia.h"
 #include "state/GameControl.h"
 #include "support/Rig.h"
@@ -6,18 +7,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-/// What `work` costs this thread.
-double CpuSeconds(const VoidDelegate& work) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-    };
-    const double start = now();
-    work();
-    return now() - start;
-}
 
 /// What a run's first request, which starts the network's thread, takes of its frame.
 void FirstRequest(benchmark::State& state) {
@@ -49,10 +38,10 @@ void LongestSyncFrame(benchmark::State& state) {
     }
     const auto requestIsOut = [] { return HttpClient::instance->PendingCount() > 0; };
     for ([[maybe_unused]] auto iteration : state) {
-        double longest = CpuSeconds([&] { control.socialMedia->API_UpsertUserPresets("id", "Drummer", ""); });
+        double longest = ThreadMs([&] { control.socialMedia->API_UpsertUserPresets("id", "Drummer", ""); });
         while (!requestIsOut())
-            longest = std::max(longest, CpuSeconds([&] { rig.Step(); }));
-        state.SetIterationTime(longest);
+            longest = std::max(longest, ThreadMs([&] { rig.Step(); }));
+        state.SetIterationTime(longest / 1e3);
         rig.WaitUntil(std::not_fn(requestIsOut));
     }
 }
