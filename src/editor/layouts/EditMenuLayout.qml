@@ -81,7 +81,8 @@ EditMenu {
                 id: title
                 objectName: "editTitle"
                 anchors { left: folder.right; right: chevron.left; margins: Theme.smallGap }
-                height: parent.height
+                anchors.verticalCenter: parent.verticalCenter
+                height: parent.height - Theme.smallGap
                 alignment: Text.AlignHCenter
                 bold: true
                 lines: 2

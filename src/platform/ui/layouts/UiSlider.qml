@@ -29,6 +29,7 @@ Slider {
         id: area
         anchors.fill: parent
         preventStealing: true
+        cursorShape: Qt.PointingHandCursor
         onPressed: mouse => {
             slider.pointerDown()
             slider.value = (mouse.x - track.x) / track.width

@@ -36,6 +36,17 @@ TextField {
         selectByMouse: true
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodySize
+        // Qt's own caret is one canvas unit wide, which is less than a pixel.
+        cursorDelegate: Rectangle {
+            width: 2 * Theme.outlineWidth
+            visible: (parent as TextInput).cursorVisible
+            color: Theme.accent
+        }
         onAccepted: field.accepted()
+    }
+    MouseArea {
+        anchors.fill: input
+        acceptedButtons: Qt.NoButton
+        cursorShape: Qt.IBeamCursor
     }
 }
