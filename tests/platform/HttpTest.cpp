@@ -1,6 +1,7 @@
 #include "support/Rig.h"
 #include "support/TestWebService.h"
 
+#include <QDeadlineTimer>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpSocket>
@@ -134,6 +135,18 @@ TEST_F(HttpTest, AServerThatNobodyVouchesForIsRefused) {
 
     const WebResponse response = Ask(QStringLiteral("https://127.0.0.1:%1/").arg(impostor.serverPort()));
     EXPECT_THAT(response.error.toStdString(), HasSubstr("self-signed"));
+}
+
+TEST_F(HttpTest, ARequestThatIsDroppedJustAsItFailsGivesNoWarning) {
+    LaunchPlatform();
+    service.Stop();
+    // The refusal comes from another thread, so the drops are spread over the time that it takes.
+    for (auto lifetime = 0us; lifetime < 500us; ++lifetime) {
+        const WebRequest request = WebRequest::Get(service.Address());
+        for (const QDeadlineTimer end(lifetime, Qt::PreciseTimer); !end.hasExpired();) {
+        }
+    }
+    EXPECT_FALSE(Ask(service.Address()).succeeded);
 }
 
 } // namespace

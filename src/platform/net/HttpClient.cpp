@@ -30,9 +30,7 @@ public:
         if (const auto transfer = transfers.extract(id)) {
             QNetworkReply* reply = transfer.mapped().reply;
             reply->disconnect(this);
-            // One that has failed and not yet finished would take this for a second failure, and warn.
-            if (reply->error() == QNetworkReply::NoError)
-                reply->abort();
+            // Its end stops the transfer. abort() counts as a failure, and Qt warns if a real one meets it.
             reply->deleteLater();
         }
     }
