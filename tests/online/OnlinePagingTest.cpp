@@ -143,6 +143,16 @@ TEST_P(OnlinePagingTest, LeavingDropsThePageOnItsWayAndTheNextOpeningStartsAfres
     EXPECT_EQ(Host().NowPanel(), State::main_menu);
 }
 
+TEST_P(OnlinePagingTest, ABrowserWhoseCellsFailToLoadSaysOnlyThatAndCanBeLeft) {
+    const QString cells = GetParam() ? "OnlinePresetCardLayout" : "OnlineRecordingRowLayout";
+    Templates::instance->SetSchedule({.failing = {cells}});
+    Open(browser);
+    const QStringList errors = log.TakeErrors();
+    EXPECT_EQ(errors.filter(cells), errors);
+    Back();
+    EXPECT_EQ(Host().NowPanel(), State::main_menu);
+}
+
 TEST_P(OnlinePagingTest, AStrangersNameIsOneLineOfPlainText) {
     const QByteArray entry =
         R"({"preset":"%2","preset_name":"%1","recording_name":"%1","user_display_name":"%1"})";
