@@ -158,16 +158,13 @@ TEST_F(EditorRig, AMouseAddsAPieceAndWithCtrlScalesAndTurnsIt) {
     EXPECT_NEAR(tom.LocalScale(), 1.5, 0.03);
     EXPECT_NEAR(tom.Angle(), 90, 1.5);
 
-    // Ctrl goes down on the piece itself, then far from it: either way the drag scales it gently.
-    for (const auto& [ctrlDown, scale] : {std::pair{QVector2D(-2, 0), 1.2}, {QVector2D(4, 0), 0.96}}) {
-        MouseMove(ctrlDown);
-        MouseMove({-2, 0}, Qt::ControlModifier);
-        MousePress({-2, 0}, Qt::ControlModifier);
-        MouseMove({-2.4f, 0}, Qt::ControlModifier);
-        MouseRelease({-2.4f, 0}, Qt::ControlModifier);
-        Settle();
-        EXPECT_NEAR(tom.LocalScale(), scale, 0.03);
-    }
+    // A drag that begins on the anchor itself scales gently.
+    MouseMove({-2, 0});
+    MousePress({-2, 0}, Qt::ControlModifier);
+    MouseMove({-2.4f, 0}, Qt::ControlModifier);
+    MouseRelease({-2.4f, 0}, Qt::ControlModifier);
+    Settle();
+    EXPECT_NEAR(tom.LocalScale(), 1.2, 0.03);
     EXPECT_EQ(StoredKit(), LiveKit());
 }
 

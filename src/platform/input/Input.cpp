@@ -9,9 +9,8 @@ namespace {
 constexpr int mouse = -1;
 constexpr int mirroredMouse = -2;
 
-// In world units: how far from its anchor a Ctrl drag may begin, and the reach that it gets otherwise.
-constexpr float shortestReach = 0.75f;
-constexpr float longestReach = 2.5f;
+// In world units: a Ctrl drag that begins nearer than this is on its anchor, and gets the usual reach.
+constexpr float shortestReach = 0.3f;
 constexpr float usualReach = 2;
 
 bool TakesPress(const QQuickItem& item, QPointF windowPoint) {
@@ -132,8 +131,8 @@ void Input::BeginMousePinch(QVector2D pointer) {
     const float unit = static_cast<float>(Stage::instance->MainCamera().pixelHeight) / Camera::worldHeight;
     const float reach = pointer.distanceToPoint(mirrorAnchor) / unit;
     pinchOffset = {};
-    // From fingers that all but touch, a few pixels would scale tenfold; a distant anchor was not meant.
-    if (reach < shortestReach || reach > longestReach) {
+    // From fingers that all but touch, a few pixels would scale tenfold.
+    if (reach < shortestReach) {
         mirrorAnchor = pointer;
         pinchOffset.setX(usualReach * unit);
     }

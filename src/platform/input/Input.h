@@ -15,7 +15,7 @@ class QTouchEvent;
 ///
 /// The mouse is finger 0. Since a desktop has no second finger, pressing Ctrl fixes an anchor at the
 /// pointer, and a drag while Ctrl is held also moves finger 1, mirrored about that anchor. A drag that
-/// begins on the anchor, or far from it, holds a finger on either side of where it began.
+/// begins on the anchor itself holds a finger on either side of where it began.
 class Input : public QObject {
     Q_OBJECT
 
