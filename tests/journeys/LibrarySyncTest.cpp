@@ -99,6 +99,16 @@ TEST_F(LibrarySyncJourney, WhileTheServiceFailsTheKitPlaysOnAndTheNextStartSends
          [this] {
              service.Script("", {7, "\xff\xfe"});
          }},
+        {"sending it on as a GET",
+         [this] {
+             service.Script("/user/v2", {302, "", {{"Location", "/elsewhere"}}});
+             service.Script("/elsewhere", {200});
+         }},
+        {"answering 304",
+         [this] {
+             service.ClearScripts();
+             service.Script("", {304});
+         }},
         {"slow", [this] { service.Script("", {}), service.Hold(); }},
     };
     for (const auto& [what, fail] : failures) {

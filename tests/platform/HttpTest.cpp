@@ -16,12 +16,17 @@ Routine Fetch(QString address, std::optional<WebResponse>* result) {
     *result = co_await request.Response();
 }
 
+Routine Send(QString address, QByteArray body, std::optional<WebResponse>* result) {
+    const WebRequest request = WebRequest::Post(address, body, "application/json");
+    *result = co_await request.Response();
+}
+
 class HttpTest : public RigTest {
 protected:
-    void Start(const QString& address) {
+    void Start(const QString& address, const std::optional<QByteArray>& body = std::nullopt) {
         result.reset();
         owner = Component::Create<Component>(Stage::instance->Canvas());
-        owner->StartRoutine(Fetch(address, &result));
+        owner->StartRoutine(body ? Send(address, *body, &result) : Fetch(address, &result));
         EXPECT_FALSE(result) << "no answer comes in the frame that asked";
     }
 
@@ -30,8 +35,8 @@ protected:
         return *result;
     }
 
-    WebResponse Ask(const QString& address) {
-        Start(address);
+    WebResponse Ask(const QString& address, const std::optional<QByteArray>& body = std::nullopt) {
+        Start(address, body);
         return Outcome();
     }
 
@@ -90,6 +95,30 @@ TEST_F(HttpTest, OnlyAWholeAnswerWithAGoodStatusFromAWebAddressSucceeds) {
     for (const QString& address :
          {service.Address(), "file://" + TestFile("CMakeLists.txt"), QString("data:,x")})
         EXPECT_FALSE(Ask(address).succeeded) << address.toStdString();
+}
+
+TEST_F(HttpTest, APostIsTakenOnlyByA2xxAndGoesOnlyWhereItArrivesWhole) {
+    LaunchPlatform();
+    const QByteArray body = R"({"gpgs_id":"7"})";
+    service.Script("/elsewhere", {200, "taken"});
+    const struct {
+        int status;
+        bool succeeds;
+    } cases[] = {{200, true},  {201, true},  {204, true}, {301, false}, {302, false},
+                 {303, false}, {304, false}, {307, true}, {308, true}};
+    for (const auto& [status, succeeds] : cases) {
+        service.Script("/case", {status, "", {{"Location", "/elsewhere"}}});
+        const size_t before = service.Requests("/elsewhere").size();
+        const WebResponse response = Ask(service.Address() + "/case", body);
+        EXPECT_EQ(response.succeeded, succeeds) << status << ": " << response.error.toStdString();
+        const std::vector<HttpRequest> moved = service.Requests("/elsewhere");
+        ASSERT_EQ(moved.size() - before, status >= 307 ? 1 : 0) << status;
+        if (status >= 307) {
+            EXPECT_EQ(moved.back().method, "POST") << status;
+            EXPECT_EQ(moved.back().body, body) << status;
+            EXPECT_EQ(moved.back().contentType, "application/json") << status;
+        }
+    }
 }
 
 TEST_F(HttpTest, AStallIsMeasuredInRealTimeAndFromTheLastByte) {

@@ -17,11 +17,19 @@ public:
         QNetworkRequest request(order.url);
         request.setTransferTimeout(static_cast<int>(client.limits.stall.count()));
         request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-        if (order.body)
+        if (order.body) {
             request.setHeader(QNetworkRequest::ContentTypeHeader, order.contentType);
+            // Each redirection of a POST is looked at in Redirected.
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                 QNetworkRequest::UserVerifiedRedirectPolicy);
+        }
 
         QNetworkReply* reply = order.body ? manager->post(request, *order.body) : manager->get(request);
-        transfers[id].reply = reply;
+        transfers[id] = {reply, order.body.has_value()};
+        if (order.body) {
+            connect(reply, &QNetworkReply::redirected, this,
+                    [this, id](const QUrl& target) { Redirected(id, target); });
+        }
         connect(reply, &QNetworkReply::readyRead, this, [this, id] { Receive(id); });
         connect(reply, &QNetworkReply::finished, this, [this, id] { Conclude(id); });
     }
@@ -38,8 +46,26 @@ public:
 private:
     struct Transfer {
         QNetworkReply* reply = nullptr;
-        QByteArray body;
+        bool isPost = false;
+        QByteArray body = {};
     };
+
+    /// A POST goes on only to where it is sent again whole: 307 and 308 keep the method and the body,
+    /// while the others would send a GET without it, whose answer would then seem to accept it.
+    void Redirected(quint64 id, const QUrl& target) {
+        QNetworkReply* reply = transfers.at(id).reply;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool keepsRequest = status == 307 || status == 308;
+        // As for the other requests, never from https to http.
+        const bool asSafe =
+            target.scheme() == "https" || (target.scheme() == "http" && reply->url().scheme() == "http");
+        if (keepsRequest && asSafe)
+            emit reply->redirectAllowed();
+        else
+            Finish(id, {.error = QStringLiteral("A POST does not follow a redirection of status %1 to %2")
+                                     .arg(status)
+                                     .arg(target.toDisplayString().left(200))});
+    }
 
     /// False when the answer has grown too large, which ends the transfer.
     bool Receive(quint64 id) {
@@ -65,7 +91,7 @@ private:
     void Conclude(quint64 id) {
         if (!Receive(id))
             return;
-        const auto& [reply, body] = transfers.at(id);
+        const auto& [reply, isPost, body] = transfers.at(id);
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() == QNetworkReply::OperationCanceledError)
             Finish(id, {.error = "The transfer stalled"});
@@ -73,6 +99,8 @@ private:
             Finish(id, {.error = reply->errorString()});
         else if (status < 200) // Qt takes a status line that it cannot read for a good one.
             Finish(id, {.error = "The answer is not HTTP"});
+        else if (isPost && status >= 300) // such as 304, which says nothing of what was sent
+            Finish(id, {.error = QStringLiteral("The status %1 does not accept the request").arg(status)});
         else
             Finish(id, {.succeeded = true, .body = body, .text = Utf8::Decode(body)});
     }
