@@ -73,11 +73,12 @@ void PulsaraPlayGames::ProcessAuthentication(const PlayerIdentity& player) {
 }
 
 void PulsaraPlayGames::GPGS_FirstLogin() {
-    const auto listed = [this](const std::vector<SavedGame>& games) {
+    const auto noData = [this] { GPGS_WriteData([this] { GPGS_FirstLogin_NoData(); }); };
+    const auto listed = [this, noData](const std::vector<SavedGame>& games) {
         if (games.empty())
-            GPGS_WriteData([this] { GPGS_FirstLogin_NoData(); });
+            noData();
         else
-            GPGS_ReadData([this](const QByteArray& bytes) { GPGS_FirstLogin_HasData(bytes); });
+            GPGS_ReadData([this](const QByteArray& bytes) { GPGS_FirstLogin_HasData(bytes); }, noData);
     };
     Account().ListSavedGames(this, OnSuccess(listed));
 }
@@ -101,7 +102,8 @@ void PulsaraPlayGames::FinishFirstLogin() {
 }
 
 void PulsaraPlayGames::GPGS_NormalLogin() {
-    GPGS_ReadData([this](const QByteArray& bytes) { GPGS_NormalLogin_ReadData(bytes); });
+    GPGS_ReadData([this](const QByteArray& bytes) { GPGS_NormalLogin_ReadData(bytes); },
+                  [this] { GPGS_WriteData([this] { GPGS_NormalLogin_WriteData(); }); });
 }
 
 void PulsaraPlayGames::GPGS_NormalLogin_ReadData(const QByteArray& bytes) {
@@ -126,9 +128,17 @@ void PulsaraPlayGames::SocialMediaSendData() {
                                                control.GPGS_UserImageUrl());
 }
 
-void PulsaraPlayGames::GPGS_ReadData(const VoidDelegateByte& continuation) {
-    GPGS_OpenSavedGame(savedGameFilename, [this, continuation](const SavedGame& game) {
-        Account().Read(game, this, OnSuccess(continuation));
+void PulsaraPlayGames::GPGS_ReadData(const VoidDelegateByte& continuation, const VoidDelegate& noData) {
+    GPGS_OpenSavedGame(savedGameFilename, [this, continuation, noData](const SavedGame& game) {
+        Account().Read(game, this, OnSuccess([continuation, noData](const QByteArray& bytes) {
+                           // The account opens a saved game that it lacks as a new one without data.
+                           if (!bytes.isEmpty()) {
+                               continuation(bytes);
+                           } else {
+                               Log::Info("The account holds no copy of the player record: writing one");
+                               noData();
+                           }
+                       }));
     });
 }
 

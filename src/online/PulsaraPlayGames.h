@@ -9,6 +9,9 @@
 ///     first login, the account has a saved game:  read -> restore           -> sync
 ///     first login, it has none:                   write                     -> sync
 ///     every later login:                          read -> merge -> write    -> sync
+///
+/// A copy that is missing or holds no bytes counts as none, at any login: the live record is written
+/// and the sync follows. A copy that holds bytes but cannot be read is never written over.
 class PulsaraPlayGames : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -42,8 +45,9 @@ private:
 
     void SocialMediaSendData();
 
-    // Each of these calls its continuation only on success.
-    void GPGS_ReadData(const VoidDelegateByte& continuation);
+    // Each of these calls its continuation only on success. The read calls `noData` in its place when
+    // the account has no copy, or an empty one.
+    void GPGS_ReadData(const VoidDelegateByte& continuation, const VoidDelegate& noData);
     void GPGS_WriteData(const VoidDelegate& continuation);
     void GPGS_OpenSavedGame(const QString& name, const OnOpened& continuation);
 };

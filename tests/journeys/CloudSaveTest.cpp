@@ -104,6 +104,44 @@ TEST_F(CloudSaveJourney, AStepThatFailsEndsTheChainUntilTheNextStart) {
     EXPECT_EQ(Cloud().game.totalTimePlayed, 1h);
 }
 
+TEST_F(CloudSaveJourney, ACopyThatIsGoneOrEmptyIsWrittenAgainAndTheSyncGoesOn) {
+    Start();
+    MakeKit("Mine", "rock:snare");
+    const auto holdsMine = [this] {
+        const PlayerDataV2 copy = Nrbf::Decode<PlayerDataV2>(Cloud().data);
+        return std::ranges::count(copy.presets, QString("Mine"), &PresetV2::name) == 1;
+    };
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"removed", [this] { account.Delete({PulsaraPlayGames::savedGameFilename}); }},
+        {"emptied", [this] { SetCloud({}); }},
+    };
+    for (const auto& [what, lose] : losses) {
+        lose();
+        const int syncs = SyncCount();
+        Start();
+        EXPECT_TRUE(holdsMine()) << what;
+        EXPECT_EQ(SyncCount(), syncs + 1) << what;
+        EXPECT_TRUE(Kit("Mine")->is_active) << what;
+    }
+    EXPECT_EQ(Cloud().game.totalTimePlayed, 2h) << "a new copy starts its played time afresh";
+
+    const QString firstUser = Control().GPGS_UserId();
+    TestAccount other;
+    Start();
+    EXPECT_NE(LastSync().gpgs_id, firstUser);
+    EXPECT_TRUE(
+        Nrbf::Decode<PlayerDataV2>(other.Load(PulsaraPlayGames::savedGameFilename).data).presets.size() >
+        FactoryPresets::installedCount);
+
+    // On a first login, a list of other saved games is no copy either.
+    other.Store({{"Another game"}, "not ours"});
+    other.Delete({PulsaraPlayGames::savedGameFilename});
+    Start("new");
+    EXPECT_FALSE(Control().GPGS_FirstLogin());
+    EXPECT_EQ(other.Load("Another game").data, "not ours");
+    EXPECT_FALSE(other.Load(PulsaraPlayGames::savedGameFilename).data.isEmpty());
+}
+
 TEST_F(CloudSaveJourney, ACopyWithoutPresetsRestoresNothingAndOneWithABadDateIsNotWrittenOver) {
     PlayerDataV2 copy;
     SetCloud(Nrbf::Encode(copy));
@@ -140,11 +178,8 @@ TEST_F(CloudSaveJourney, AnUnreadableCloudCopyCostsOneLineAndChangesNothing) {
     Start("known");
     RecordWithFewSlots fewSlots;
     fewSlots.rest.GenerateDefaultPhonePreset();
-    const QByteArray copies[] = {{},
-                                 Cloud().data.chopped(100),
-                                 Nrbf::Encode(DrumRecordV2()),
-                                 Nrbf::Encode(fewSlots),
-                                 Nrbf::Encode(RecordWithoutPresets())};
+    const QByteArray copies[] = {Cloud().data.chopped(100), Nrbf::Encode(DrumRecordV2()),
+                                 Nrbf::Encode(fewSlots), Nrbf::Encode(RecordWithoutPresets())};
     for (const QByteArray& copy : copies) {
         SetCloud(copy);
         for (const QString device : {"known", "new"}) {
