@@ -27,9 +27,15 @@ std::future<Result> InBackground(std::function<Result()> work) {
 void OnlinePaging::Restart() {
     StopAllRoutines();
     inputSearch->placeholder->SetText(MultiLanguage::instance->Language().menu_search);
+    search = inputSearch->Text();
     page = 1;
     leftOut = 0;
     RequestPage();
+}
+
+void OnlinePaging::Retry() {
+    if (PageStatus() == Status::failed)
+        Log::Guard([this] { RequestPage(); });
 }
 
 void OnlinePaging::Prefetch(float itemsAboveCentre) {
@@ -41,7 +47,7 @@ void OnlinePaging::Prefetch(float itemsAboveCentre) {
 void OnlinePaging::RequestPage() {
     SetPageStatus(Status::loading);
     StartRoutine(getServerData(
-        inputSearch->Text(), page, [this](const QString& text) { StartRoutine(RefreshData(text)); },
+        search, page, [this](const QString& text) { StartRoutine(RefreshData(text)); },
         [this] { SetPageStatus(Status::failed); }));
 }
 

@@ -11,12 +11,12 @@ class OnlinePaging : public Component {
     QML_ELEMENT
 
 public:
-    /// After a failure nothing more is asked for until Restart.
+    /// After a failure nothing more is asked for until Retry or Restart.
     enum class Status { idle, loading, failed };
     Q_ENUM(Status)
 
 private:
-    /// Read whenever a page is asked for.
+    /// Read when a search begins.
     LAYOUT_FIELD(TextField*, inputSearch)
     OBSERVED_FIELD(Status, status, PageStatus, Status::idle)
 
@@ -33,8 +33,11 @@ public:
         };
     }
 
-    /// Asks for page 1, and drops a page that is still on its way. The browser empties its list.
+    /// Asks for page 1 of what the search field holds, and drops a page that is still on its way. The
+    /// browser empties its list.
     void Restart();
+    /// After a failure, asks again for the page that failed, of the same search; the list stays as it is.
+    Q_INVOKABLE void Retry();
     /// Asks for the next page when the middle of the view has come near the end of what has arrived.
     void Prefetch(float itemsAboveCentre);
 
@@ -49,6 +52,8 @@ private:
 
     std::function<Routine(const QString&, int, VoidDelegateString, VoidDelegate)> getServerData;
     std::function<Arrival(const QString&)> readPage;
+    /// What the list was searched for. Every page continues it, whatever has been typed since.
+    QString search;
     /// The next one to ask for.
     int page = 1;
     /// The unreadable entries of the pages so far, by which the list is shorter than they are.

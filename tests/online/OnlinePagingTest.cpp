@@ -90,7 +90,20 @@ TEST_P(OnlinePagingTest, ASearchEmptiesTheListAtOnceAndDropsTheLatePageOfTheOldO
     EXPECT_THAT(PagesAsked(), ElementsAre("1", "2", "1/119", "1/no%20such%20name", "1"));
 }
 
-TEST_P(OnlinePagingTest, AFailureIsShownStandsStillAndIsTriedAgainFromTheFirstPage) {
+TEST_P(OnlinePagingTest, TheNextPageContinuesTheSearchOfTheListAndNotWhatIsTypedSince) {
+    Open(browser);
+    Search("i");
+    Tap("searchField");
+    Type("x");
+    for (int drags = 0; drags < 100 && PagesAsked().size() < 3; ++drags)
+        Drag({0, -3}, {0, 3}, 6);
+    AwaitPage(*this);
+    EXPECT_THAT(PagesAsked(), ElementsAre("1", "1/i", "2/i"));
+    ExpectListOf(100);
+    EXPECT_EQ(Get<TextField>("searchField").Text(), "ix");
+}
+
+TEST_P(OnlinePagingTest, AFailureIsShownStandsStillAndIsTriedAgainWhereItFailed) {
     service.Script(browser.path, {200, "<html>"});
     Open(browser);
     EXPECT_THAT(log.TakeErrors(), SizeIs(1));
@@ -111,11 +124,20 @@ TEST_P(OnlinePagingTest, AFailureIsShownStandsStillAndIsTriedAgainFromTheFirstPa
     EXPECT_EQ(Grab(), before);
 
     service.ClearScripts();
+    const qreal depth = View().content->mapFromItem(&View(), {}).y();
+    Tap("searchField");
+    Type("x");
     Tap("search");
     AwaitPage(*this);
-    ScrollToEnd();
     EXPECT_FALSE(Find("pageFailed"));
+    EXPECT_NEAR(View().content->mapFromItem(&View(), {}).y(), depth, 1);
     ExpectListOf(100);
+    EXPECT_THAT(PagesAsked(), ElementsAre("1", "1", "2", "2"));
+
+    Tap("searchField");
+    Key(Qt::Key_Return);
+    AwaitPage(*this);
+    EXPECT_EQ(PagesAsked().last(), "1/x") << "Enter still starts a search";
 }
 
 TEST_P(OnlinePagingTest, UnreadableEntriesDoNotCutOffThePagesBehindThem) {

@@ -13,8 +13,9 @@ ListFrameLayout {
     readonly property alias paging: pages
     readonly property bool loading: pages.status === OnlinePaging.Status.loading
     readonly property bool failed: pages.status === OnlinePaging.Status.failed
+    // The search button then asks again for the page that failed.
+    readonly property bool retrying: failed && !empty
 
-    // Also to try again.
     signal searchWanted
 
     placeholderSprite: !empty ? "" : loading ? "cloud_download" : failed ? "cloud_off" : "search_off"
@@ -31,8 +32,8 @@ ListFrameLayout {
         UiButton {
             objectName: "search"
             look: UiButton.Accent
-            sprite: frame.failed && !frame.empty ? "refresh" : "search"
-            onClicked: frame.searchWanted()
+            sprite: frame.retrying ? "refresh" : "search"
+            onClicked: frame.retrying ? pages.Retry() : frame.searchWanted()
         }
     ]
 
@@ -57,7 +58,7 @@ ListFrameLayout {
         width: 320
         active: frame.failed && frame.empty
         sprite: "refresh"
-        onClicked: frame.searchWanted()
+        onClicked: pages.Retry()
     }
     Rectangle {
         objectName: "pageFailed"
@@ -66,7 +67,7 @@ ListFrameLayout {
         width: 176
         height: 80
         radius: height / 2
-        visible: frame.failed && !frame.empty
+        visible: frame.retrying
         color: Theme.panel
         border.color: Theme.danger
         border.width: 1.5 * Theme.outlineWidth
