@@ -1,7 +1,7 @@
 # The settings of a build, as in: cmake --preset release -DPULSARA_IS_PRODUCTION=OFF
 # The app reads them through platform/core/BuildSettings.h.
 
-option(PULSARA_IS_PRODUCTION "OFF adds the debug console, test ads and the maintenance buttons" ON)
+option(PULSARA_IS_PRODUCTION "OFF adds the debug console, test ads, the house ad and the maintenance buttons" ON)
 
 set(PULSARA_BASE_ADDRESS "http://127.0.0.1:8642" CACHE STRING "The web service: scheme and host, no path")
 # Requests carry the user's id and library, which must not cross a network in the clear.

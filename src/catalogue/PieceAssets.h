@@ -62,7 +62,12 @@ inline constexpr Sprite markerRim{"marker_rim", {0.8, 0.8}};
 /// Covers the pedal's two zones when it is drawn as they lie: upright, unscaled, beneath the cymbals.
 inline constexpr Sprite markerPedal{"marker_pedal", {1.4, 2.6}};
 inline constexpr Sprite logo{"logo", {2.5, 0.6}};
+/// The app's own advertisements, which the development build shows in turn; all of one size.
+inline constexpr Sprite houseAdKit{"house_ad_kit", {6.4, 2}};
+inline constexpr Sprite houseAdSharing{"house_ad_sharing", {6.4, 2}};
+inline constexpr Sprite houseAdRecording{"house_ad_recording", {6.4, 2}};
 
-inline constexpr Sprite all[] = {stick, ring, selection, markerMute, markerRim, markerPedal, logo};
+inline constexpr Sprite all[] = {stick,       ring, selection,  markerMute,     markerRim,
+                                 markerPedal, logo, houseAdKit, houseAdSharing, houseAdRecording};
 
 } // namespace Sprites

@@ -4,12 +4,15 @@
 #include "platform/device/Device.h"
 #include "shell/CanvasManager.h"
 #include "shell/language/MultiLanguage.h"
+#include "state/GameControl.h"
 
 void PanelGameMenu::OnCreate() {
     if (!affiliateTemplate.isEmpty()) {
         affiliateProductList = qobject_cast<AffiliateStrip*>(
             Templates::instance->InstantiateNow({affiliateTemplate}, affiliateSlot));
     }
+    if (!houseAdTemplate.isEmpty() && !GameControl::instance->isProduction)
+        Templates::instance->InstantiateNow({houseAdTemplate}, houseAdSlot);
 }
 
 void PanelGameMenu::Show() {

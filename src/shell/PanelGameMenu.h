@@ -24,6 +24,11 @@ class PanelGameMenu : public Panel {
     LAYOUT_FIELD(Node*, affiliateSlot)
     /// The strip's template, by name because it belongs to a higher layer; empty for no strip.
     OPTIONAL_LAYOUT_FIELD(QString, affiliateTemplate, {})
+    /// The parent of the house ad, which only the development build shows: its pictures and link are
+    /// stand-ins.
+    LAYOUT_FIELD(Node*, houseAdSlot)
+    /// The house ad's template, by name for the same reason as the strip's; empty for none.
+    OPTIONAL_LAYOUT_FIELD(QString, houseAdTemplate, {})
 
 public:
     void Open(const PanelArguments&) override { Show(); }

@@ -136,6 +136,50 @@ TEST_F(AdsTest, AnInterstitialThatCannotBeShownIsReplacedAtOnce) {
                             "Interstitial ad failed to open full screen content with error : busy"));
 }
 
+/// The left column of the main menu and the tiles beside it end on one line, with or without a house ad.
+void ExpectMenuColumnsEven(const Rig& rig) {
+    const auto bottomOf = [&rig](const QString& name) {
+        const QQuickItem& item = rig.Get(name);
+        return item.mapToScene({0, item.height()}).y();
+    };
+    EXPECT_NEAR(bottomOf(rig.Find("houseAd") ? "houseAd" : "menuCustomize"), bottomOf("menuSettings"), 0.5);
+}
+
+TEST_F(AdsTest, TheMenuOfADevelopmentBuildTurnsItsHouseAdWhichOpensItsLink) {
+    const ScriptedLinks links;
+    LaunchToPlay(*this);
+    TapAt(PointOf(*Stage::instance->Canvas(), {0.02, 0.03}));
+    Settle();
+    ExpectMenuColumnsEven(*this);
+    const auto& carousel = Get<AdsCarousel>("houseAd");
+    QStringList shown;
+    for (int turn = 0; turn < 4; ++turn) {
+        shown.append(carousel.image->Sprite());
+        Wait(3);
+    }
+    EXPECT_THAT(shown, ElementsAre("sprites/house_ad_kit.png", "sprites/house_ad_sharing.png",
+                                   "sprites/house_ad_recording.png", "sprites/house_ad_kit.png"));
+
+    log.infos.clear();
+    Tap("btAds");
+    EXPECT_THAT(links.opened, ElementsAre("https://example.com/pulsara"));
+    Tap("menuBack");
+    Settle();
+    EXPECT_FALSE(Find("houseAd"));
+    EXPECT_THAT(log.infos,
+                ElementsAre("Analytics event ads_a_clicked", "Analytics event ads_a_show duration=12"));
+}
+
+TEST_F(AdsTest, AProductionMenuHasNoHouseAd) {
+    BuildSettings::Current().isProduction = true;
+    LaunchToPlay(*this);
+    CanvasManager::instance->canvasPanel->ShowGameMenu();
+    Settle();
+    EXPECT_TRUE(Find("menuCustomize"));
+    EXPECT_FALSE(Find<AdsCarousel>());
+    ExpectMenuColumnsEven(*this);
+}
+
 TEST_F(AdsTest, ACarouselTurnsItsPicturesAndReportsItsTapsAndHowLongItStood) {
     const ScriptedLinks links;
     LaunchPlatform();

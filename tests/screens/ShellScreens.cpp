@@ -13,8 +13,14 @@ std::shared_ptr<void> SetSocialPages(Rig&) {
     return nullptr;
 }
 
+std::shared_ptr<void> ForDevelopers(Rig&) {
+    BuildSettings::Current().isProduction = false;
+    return nullptr;
+}
+
 const Screens::Registration screens{
     {"menu", [](Rig&) { Host().ShowGameMenu(); }},
+    {.name = "menu_development", .open = [](Rig&) { Host().ShowGameMenu(); }, .beforeLaunch = ForDevelopers},
     {.name = "settings", .open = [](Rig&) { Host().ShowGameSettings(); }, .beforeLaunch = SetSocialPages},
     {"rate", [](Rig&) { Host().ShowPanelRate(); }},
     {"drum_delete", [](Rig&) { Host().ShowDrumKitDelete(0); }},

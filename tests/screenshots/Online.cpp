@@ -36,7 +36,7 @@ TEST_F(OnlineScreens, TheMenuWithAffiliateProducts) {
     }
 }
 
-TEST_F(OnlineScreens, ThePlaceholderAdsAndACarousel) {
+TEST_F(OnlineScreens, ThePlaceholderAdsAndTheHouseAd) {
     BuildSettings::Current().isProduction = false;
     LaunchToPlay(*this);
     SaveScreenshot("ads-banner");
@@ -44,10 +44,13 @@ TEST_F(OnlineScreens, ThePlaceholderAdsAndACarousel) {
     Settle();
     SaveScreenshot("ads-interstitial");
     Tap("adClose");
-    LoadLayout(R"(AdsCarouselLayout { anchors.centerIn: parent; adsPosition: AdsCarousel.A
-        uri: ""; sprites: ["sprites/logo.png"] })");
+    CanvasManager::instance->canvasPanel->ShowGameMenu();
     Settle();
-    SaveScreenshot("ads-carousel");
+    // The menu's own screenshots show the first picture.
+    for (const char* picture : {"ads-house-sharing", "ads-house-recording"}) {
+        Wait(3);
+        SaveScreenshot(picture);
+    }
 }
 
 } // namespace

@@ -20,6 +20,8 @@ PanelGameMenu {
     mediaPlayerView: metronome
     affiliateSlot: affiliates
     affiliateTemplate: "AffiliateListLayout"
+    houseAdSlot: houseAd
+    houseAdTemplate: "HouseAdLayout"
 
     UiDim {}
     UiCard {
@@ -47,17 +49,26 @@ PanelGameMenu {
                 id: customize
                 objectName: "menuCustomize"
                 anchors.top: back.bottom
-                anchors.bottom: affiliates.top
+                anchors.bottom: houseAd.top
                 anchors.topMargin: Theme.sheetPadding
-                anchors.bottomMargin: Theme.sheetPadding
+                anchors.bottomMargin: houseAd.height > 0 ? Theme.gap : 0
                 width: 0.3 * parent.width
                 onClicked: menu.BtCustomizeAction()
+            }
+            // As high as the house ad in it, if any; the kit above gives way.
+            Node {
+                id: houseAd
+                anchors.left: customize.left
+                anchors.bottom: affiliates.top
+                anchors.bottomMargin: Theme.sheetPadding
+                width: customize.width
+                height: childrenRect.height
             }
             Grid {
                 id: tiles
 
                 readonly property real tileWidth: (width - 2 * spacing) / 3
-                readonly property real tileHeight: (customize.height - spacing) / 2
+                readonly property real tileHeight: (houseAd.y + houseAd.height - customize.y - spacing) / 2
 
                 anchors.left: customize.right
                 anchors.right: parent.right

@@ -2,6 +2,7 @@
 
 #include "common/Tool.h"
 #include "pictures/Distance.h"
+#include "pictures/HouseAds.h"
 #include "pictures/Lettering.h"
 #include "pictures/Materials.h"
 #include "pictures/Pedal.h"
@@ -133,7 +134,10 @@ QImage PaintSprite(const Sprite& sprite) {
                                      {Sprites::selection, &DrawSelection},
                                      {Sprites::markerMute, &DrawMute},
                                      {Sprites::markerRim, &DrawRim},
-                                     {Sprites::logo, &DrawLogo}}) {
+                                     {Sprites::logo, &DrawLogo},
+                                     {Sprites::houseAdKit, &HouseAds::DrawKit},
+                                     {Sprites::houseAdSharing, &HouseAds::DrawSharing},
+                                     {Sprites::houseAdRecording, &HouseAds::DrawRecording}}) {
         if (is(flat))
             return Flat(sprite, draw);
     }
