@@ -132,6 +132,37 @@ INSTANTIATE_TEST_SUITE_P(Completions, EditKitTest,
                          testing::Values(Templates::Schedule{}, Templates::Schedule{Order::reversed, 20}),
                          [](const auto& test) { return test.index == 0 ? "Prompt" : "LateAndReversed"; });
 
+TEST_F(EditorRig, PiecesDroppedBeforeTheFirstHasArrivedStackInTheOrderOfTheirDrops) {
+    // Long enough for three drags; the first piece arrives first.
+    schedule = {Order::asRequested, 90};
+    LaunchWith({KitAt("pop:kick", {3, -2})});
+    Back();
+    Tap("editPieces");
+    const QStringList drops{"pop:tom_h", "pop:tom_m", "pop:tom_l"};
+    for (const QString& id : drops) {
+        const QVector2D item = PointOf(Get("palette " + id));
+        Press(0, item);
+        Slide(0, {item.x(), 0});
+        Release(0);
+    }
+    ASSERT_THAT(LivePieceIds(), testing::ElementsAre("pop:kick"));
+    Settle();
+
+    ASSERT_THAT(LivePieceIds(), testing::ElementsAre("pop:kick", "pop:tom_h", "pop:tom_m", "pop:tom_l"));
+    std::vector<int> orders;
+    for (const DrumKit* piece : DrumManager::instance->drumKits)
+        orders.push_back(piece->order);
+    EXPECT_THAT(orders, testing::ElementsAre(0, 1, 2, 3));
+
+    // Neighbours overlap; the one dropped later is on top.
+    Back();
+    const auto between = [](const QString& a, const QString& b) {
+        return (LivePiece(a).Position() + LivePiece(b).Position()) / 2;
+    };
+    EXPECT_EQ(SampleAt(*this, between("pop:tom_h", "pop:tom_m")), "pop:tom_m A");
+    EXPECT_EQ(SampleAt(*this, between("pop:tom_m", "pop:tom_l")), "pop:tom_l A");
+}
+
 TEST_F(EditorRig, AMouseAddsAPieceAndWithCtrlScalesAndTurnsIt) {
     LaunchWith({});
     Back();
