@@ -157,4 +157,25 @@ TEST_F(PlayJourney, EveryPointOfACornerKeyIsTheKeyAndNeverThePieceBeneath) {
         << "just below the key";
 }
 
+TEST_F(PlayJourney, TheCornerKeysAreDrawnDownToTheEndOfTheirZonesAndNoFurther) {
+    OpenPresetOf(*this, {});
+    const QImage withKeys = Grab();
+    for (const char* key : {"menuKey", "recordKey"})
+        Get(key).setVisible(false);
+    const QImage without = Grab();
+
+    const double pixelsPerUnit = withKeys.height() / (2 * StaticData::maxWorldY);
+    const int zoneEnd = qRound(0.7 * pixelsPerUnit);
+    const int menuEnd = qRound(1.1 * pixelsPerUnit);
+    const int recordEnd = qRound(2.1 * pixelsPerUnit);
+    const auto differs = [&](int left, int right, int top, int bottom) {
+        const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        return withKeys.copy(area) != without.copy(area);
+    };
+    EXPECT_FALSE(differs(0, recordEnd, zoneEnd + 1, zoneEnd + 40)) << "below the zones";
+    EXPECT_FALSE(differs(recordEnd + 1, recordEnd + 40, 0, zoneEnd)) << "beside them";
+    EXPECT_TRUE(differs(0, menuEnd, zoneEnd - 3, zoneEnd - 1)) << "the menu key's lower edge";
+    EXPECT_TRUE(differs(menuEnd, recordEnd, zoneEnd - 3, zoneEnd - 1)) << "the record key's";
+}
+
 } // namespace
