@@ -35,7 +35,8 @@ float DrumKitAudioSourceManager::AudioLength(const QString& xAudioPath) const {
 }
 
 float DrumKitAudioSourceManager::PitchRate(float xPitch) {
-    return std::exp2(std::clamp(xPitch, lowestPitch, 1.0f));
+    // The knob's low end is stored as the lowest pitch.
+    return std::exp2(xPitch <= lowestPitch ? -1 : std::min(xPitch, 1.0f));
 }
 
 void DrumKitAudioSourceManager::PlayDrumKit(int xDrumKitId, const QString& xAudioPath, float xVolume,

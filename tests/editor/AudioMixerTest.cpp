@@ -138,8 +138,7 @@ TEST_F(AudioMixerTest, PitchTurnsBySoManyOctavesAndTheMetersDrainWithTheSoundAsI
     for (const float knob : {0.0f, -1.0f, 1.0f}) {
         SCOPED_TRACE(knob);
         strip.SetPitchValue(knob);
-        // The knob's low end stores -0.95.
-        const double rate = std::exp2(std::max(knob, -0.95f));
+        const double rate = std::exp2(knob);
         TapQuickly("stripPlay");
         const Sound played = Listen(0.95 * length / rate);
         EXPECT_GT(strip.rightSpectrum->FillAmount(), 0);
@@ -152,7 +151,7 @@ TEST_F(AudioMixerTest, PitchTurnsBySoManyOctavesAndTheMetersDrainWithTheSoundAsI
         ends[knob] = end(whole);
     }
     // Each play also varies its rate by up to 2%.
-    EXPECT_NEAR(ends[-1] / ends[0] * std::exp2(-0.95), 1, 0.025);
+    EXPECT_NEAR(ends[-1] / ends[0] / 2, 1, 0.025);
     EXPECT_NEAR(ends[1] / ends[0] * 2, 1, 0.025);
 }
 

@@ -49,7 +49,7 @@ TEST_F(SamplePlayer, VolumePitchAndPanAreHeardOverTheCyclicVariation) {
         // The pitch is in octaves, and held to the knob's range.
         {0.5f, -0.5f, -1, 0.5f, 0, 0.7071f},
         {1e9f, 1e9f, 1e9f, 0, 0.98f, 2},
-        {1, -7, -7, 1, 0, 0.528f},
+        {1, -7, -7, 1, 0, 0.51f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
