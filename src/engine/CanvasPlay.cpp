@@ -1,5 +1,6 @@
 #include "engine/CanvasPlay.h"
 
+#include "engine/CornerZones.h"
 #include "state/StaticData.h"
 
 #include <cmath>
@@ -17,6 +18,10 @@ CanvasPlay::CanvasPlay()
     : slide(*this, StaticData::animationTime, [this](float share) {
           SetLocalPosition({btSettingsX, std::lerp(btSettingsHide, btSettingsShow, share)});
       }) {}
+
+QRectF CanvasPlay::KeyFace() {
+    return CornerZones::MenuFace({btSettingsX, -btSettingsShow});
+}
 
 void CanvasPlay::OnCreate() {
     SetAnchorPoint({0, 1});

@@ -7,6 +7,8 @@
 class CanvasPlay : public Component {
     Q_OBJECT
     QML_ELEMENT
+    /// Where the key is drawn, in canvas units from the strip's origin: over its zone, once shown.
+    Q_PROPERTY(QRectF keyFace READ KeyFace CONSTANT)
 
 public:
     CanvasPlay();
@@ -18,6 +20,8 @@ public:
     /// Both jump to that end of the slide.
     void SetShow() { slide.SetIn(); }
     void SetHide() { slide.SetOut(); }
+
+    static QRectF KeyFace();
 
 protected:
     void OnCreate() override;

@@ -116,7 +116,8 @@ void DrumKit::MuteSound() const {
 }
 
 float DrumKit::ClipLength(ZonePart part) const {
-    return DrumKitAudioSourceManager::instance->AudioLength(AudioPath(part));
+    return DrumKitAudioSourceManager::instance->AudioLength(AudioPath(part)) /
+           DrumKitAudioSourceManager::PitchRate(pitch);
 }
 
 const QString& DrumKit::AudioPath(ZonePart part) const {

@@ -88,7 +88,7 @@ public:
     void PlaySoundC() { PlaySound(ZonePart::soundC); }
     void MuteSound() const;
 
-    /// In seconds, at rate 1.
+    /// In seconds, as the piece plays it: at the rate of its pitch.
     float ClipLength(ZonePart part) const;
     float ClipLengthA() const { return ClipLength(ZonePart::soundA); }
     float ClipLengthB() const { return ClipLength(ZonePart::soundB); }

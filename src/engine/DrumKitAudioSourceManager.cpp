@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +34,11 @@ float DrumKitAudioSourceManager::AudioLength(const QString& xAudioPath) const {
     return found == loaded.end() ? 0 : found->second.audioLength;
 }
 
+float DrumKitAudioSourceManager::PitchRate(float xPitch) {
+    // The knob's low end is stored as the lowest pitch.
+    return std::exp2(xPitch <= lowestPitch ? -1 : std::min(xPitch, 1.0f));
+}
+
 void DrumKitAudioSourceManager::PlayDrumKit(int xDrumKitId, const QString& xAudioPath, float xVolume,
                                             float xPitch, float xPan) {
     const auto found = loaded.find(xAudioPath);
@@ -43,7 +49,7 @@ void DrumKitAudioSourceManager::PlayDrumKit(int xDrumKitId, const QString& xAudi
     const float level = TakeNext(volumeRange, volumeRangeIndex) * std::clamp(xVolume, 0.0f, 1.0f);
     const float left = std::clamp(1 - xPan, 0.0f, 1.0f) * level;
     const float right = std::clamp(1 + xPan, 0.0f, 1.0f) * level;
-    const float rate = TakeNext(pitchRange, pitchRangeIndex) * (1 + std::clamp(xPitch, lowestPitch, 1.0f));
+    const float rate = TakeNext(pitchRange, pitchRangeIndex) * PitchRate(xPitch);
     const int stream = SoundPool::instance->Play(audio.audioIndex, left, right, 1, 0, rate);
 
     if (audio.audioEnd > GameClock::Now()) {

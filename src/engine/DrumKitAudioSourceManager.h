@@ -20,6 +20,9 @@ public:
     static void UnloadAudioData(const QString& /*xAudioPath*/) {}
     /// In seconds, at rate 1; 0 for a sample that is not loaded.
     float AudioLength(const QString& xAudioPath) const;
+    /// The rate at which a piece of that pitch plays: an octave down at the knob's low end, none at its
+    /// middle and an octave up at its high end.
+    static float PitchRate(float xPitch);
 
     /// Plays at once and allocates nothing. The sample's earlier play fades out if it still sounds.
     /// `xDrumKitId` is the piece's sound key; the three values are held to the mixer's ranges.

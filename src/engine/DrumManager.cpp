@@ -2,17 +2,14 @@
 
 #include "engine/DrumManager.h"
 
+#include "engine/CornerZones.h"
+
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/Stage.h"
 #include "state/GameControl.h"
 #include "state/StaticData.h"
 
 namespace {
-
-// The two buttons in the top-left corner, in world units from it.
-constexpr float cornerHeight = 0.7f;
-constexpr float menuZoneEnd = 1.1f;
-constexpr float recordZoneEnd = 2.1f;
 
 void MeasureScreen(const Camera& camera) {
     const QVector2D pixels(QPoint(camera.pixelWidth, camera.pixelHeight));
@@ -123,9 +120,9 @@ EditGestures::Fingers DrumManager::EditFingers() {
 }
 
 void DrumManager::OnPlayMode(QVector2D point) {
-    if (point.y() > StaticData::maxWorldY - cornerHeight &&
-        point.x() < recordZoneEnd - StaticData::maxWorldX) {
-        if (point.x() >= menuZoneEnd - StaticData::maxWorldX)
+    if (point.y() > StaticData::maxWorldY - CornerZones::height &&
+        point.x() < CornerZones::recordEnd - StaticData::maxWorldX) {
+        if (point.x() >= CornerZones::menuEnd - StaticData::maxWorldX)
             return ToggleRecording();
         if (!IsRecording())
             return emit menuWanted();

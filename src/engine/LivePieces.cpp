@@ -65,9 +65,12 @@ void LivePieces::Clear() {
 }
 
 int LivePieces::NextOrder() const {
+    // A piece still on its way has its order already: one dropped after it goes above it.
     int highest = -1;
     for (const DrumKit* piece : live)
         highest = std::max(highest, piece->order);
+    for (const Awaited& piece : awaited)
+        highest = std::max(highest, piece.kit->order);
     return highest < std::numeric_limits<int>::max() ? highest + 1 : highest;
 }
 

@@ -28,7 +28,7 @@ public:
     /// Destroys all pieces and cancels the loads that are under way.
     void Clear();
 
-    /// Above all live pieces.
+    /// Above all live pieces and all that are awaited.
     int NextOrder() const;
     /// Swaps the piece with the first whose order is `step` away; returns whether there was one.
     bool SwapOrder(int index, int step);

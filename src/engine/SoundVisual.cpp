@@ -1,5 +1,7 @@
 #include "engine/SoundVisual.h"
 
+#include "engine/CornerZones.h"
+
 #include <algorithm>
 
 namespace {
@@ -36,6 +38,10 @@ void SoundVisual::OnStep() {
     Drain(*soundVisual1, speeds[0]);
     Drain(*soundVisual2, speeds[1]);
     SetTicking(speeds[0] > 0 || speeds[1] > 0);
+}
+
+QRectF SoundVisual::RecordKeyFace() {
+    return CornerZones::RecordFace({0, 0});
 }
 
 void SoundVisual::RecordStart() {

@@ -17,6 +17,8 @@ class SoundVisual : public Component {
     /// Blinks behind the clock.
     LAYOUT_FIELD(QQuickItem*, background)
     OBSERVED_FIELD(bool, recording, Recording, false)
+    /// Where the record key is drawn, in canvas units from the top left: over its zone.
+    Q_PROPERTY(QRectF recordKeyFace READ RecordKeyFace CONSTANT)
 
 public:
     /// Fills both bars; the first empties over `xTime` seconds, the second over two thirds of that.
@@ -28,6 +30,8 @@ public:
     void RecordStop() { SetRecording(false); }
     /// One step of the blink, and the seconds that the recording has run.
     void Set(double xTime);
+
+    static QRectF RecordKeyFace();
 
 protected:
     void OnFirstFrame() override { ShowSoundVisual(0.5f); }

@@ -2,6 +2,9 @@
 #include "editor/mixer/PanelAudioMixer.h"
 #include "support/EditorRig.h"
 
+#include <cmath>
+#include <map>
+
 namespace {
 
 class AudioMixerTest : public EditorRig {
@@ -117,6 +120,39 @@ TEST_F(AudioMixerTest, TheMetersStartAtTheLevelOfEachSideAndDrainWithTheSound) {
     }
     Wait(length / 2);
     EXPECT_EQ(strip.rightSpectrum->FillAmount(), 0);
+}
+
+TEST_F(AudioMixerTest, PitchTurnsBySoManyOctavesAndTheMetersDrainWithTheSoundAsItPlays) {
+    OpenMixer({"pop:kick"});
+    AudioMixerItem& strip = Strip("pop:kick");
+    const double length = Live(0).ClipLengthA();
+    // The last moment at which it is still heard.
+    const auto end = [](const Sound& sound) {
+        int frame = sound.FrameCount();
+        while (frame > 0 && std::abs(sound.values[2 * frame - 1]) < 1e-4f)
+            --frame;
+        return frame / 44100.0;
+    };
+
+    std::map<float, double> ends;
+    for (const float knob : {0.0f, -1.0f, 1.0f}) {
+        SCOPED_TRACE(knob);
+        strip.SetPitchValue(knob);
+        const double rate = std::exp2(knob);
+        TapQuickly("stripPlay");
+        const Sound played = Listen(0.95 * length / rate);
+        EXPECT_GT(strip.rightSpectrum->FillAmount(), 0);
+        EXPECT_LT(strip.rightSpectrum->FillAmount(), 0.1);
+        const Sound rest = Listen(0.1 * length / rate + 0.1);
+        EXPECT_EQ(strip.rightSpectrum->FillAmount(), 0);
+        EXPECT_EQ(rest.Slice(0.1 * length / rate + 0.02, 0.1 * length / rate + 0.1).Peak(), 0);
+        Sound whole = played;
+        whole.values.insert(whole.values.end(), rest.values.begin(), rest.values.end());
+        ends[knob] = end(whole);
+    }
+    // Each play also varies its rate by up to 2%.
+    EXPECT_NEAR(ends[-1] / ends[0] / 2, 1, 0.025);
+    EXPECT_NEAR(ends[1] / ends[0] * 2, 1, 0.025);
 }
 
 TEST_F(AudioMixerTest, AStripThatFailsIsReportedAndClosingCancelsThoseThatStillLoad) {

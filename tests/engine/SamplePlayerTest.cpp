@@ -46,9 +46,10 @@ TEST_F(SamplePlayer, VolumePitchAndPanAreHeardOverTheCyclicVariation) {
     const Case cases[] = {
         {1, 0, 0, 1, 1, 1},
         {1, 0, 0.5f, 0.47f, 0.94f, 0.98f},
-        {0.5f, -0.5f, -1, 0.5f, 0, 0.5f},
+        // The pitch is in octaves, and held to the knob's range.
+        {0.5f, -0.5f, -1, 0.5f, 0, 0.7071f},
         {1e9f, 1e9f, 1e9f, 0, 0.98f, 2},
-        {1, -7, -7, 1, 0, 0.051f},
+        {1, -7, -7, 1, 0, 0.51f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);

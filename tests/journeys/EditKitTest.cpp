@@ -1,6 +1,8 @@
 #include "platform/storage/Files.h"
 #include "support/EditorRig.h"
 
+#include <cmath>
+
 namespace {
 
 using Order = Templates::Schedule::Order;
@@ -111,8 +113,11 @@ TEST_P(EditKitTest, AKitThatWasEditedAndMixedStandsAndSoundsTheSameAfterARestart
     Launch();
     EXPECT_THAT(LiveKit(), UnorderedElementsAreArray(edited));
 
-    // The first hit of a run has neither of the small variations of rate and level.
-    const Sound expected = AtRate(Sample("jazz:snare"), 1.5);
+    // The first hit of a run has neither of the small variations of rate and level. The pitch is half an
+    // octave up.
+    const double rate = std::exp2(LivePiece("jazz:snare").pitch);
+    EXPECT_NEAR(rate, std::sqrt(2), 0.01);
+    const Sound expected = AtRate(Sample("jazz:snare"), rate);
     const Sound heard = Strike({2, 0});
     using enum Sound::Channel;
     EXPECT_NEAR(heard.Peak(right) / expected.Peak(right), 0.5, 0.05);
@@ -121,7 +126,7 @@ TEST_P(EditKitTest, AKitThatWasEditedAndMixedStandsAndSoundsTheSameAfterARestart
 
     // The snare's x axis now points up.
     Launch();
-    EXPECT_GT(Strike({2, 1.45f * 1.2f}).Likeness(AtRate(Sample("jazz:snare", 1), 1.5)), 0.9);
+    EXPECT_GT(Strike({2, 1.45f * 1.2f}).Likeness(AtRate(Sample("jazz:snare", 1), rate)), 0.9);
     Wait(2);
     EXPECT_GT(Strike({-7, 1}).Slice(0.4, 0.5).Rms(), 0.001);
     Strike({-5.5f, 2.7f});
@@ -131,6 +136,37 @@ TEST_P(EditKitTest, AKitThatWasEditedAndMixedStandsAndSoundsTheSameAfterARestart
 INSTANTIATE_TEST_SUITE_P(Completions, EditKitTest,
                          testing::Values(Templates::Schedule{}, Templates::Schedule{Order::reversed, 20}),
                          [](const auto& test) { return test.index == 0 ? "Prompt" : "LateAndReversed"; });
+
+TEST_F(EditorRig, PiecesDroppedBeforeTheFirstHasArrivedStackInTheOrderOfTheirDrops) {
+    // Long enough for three drags; the first piece arrives first.
+    schedule = {Order::asRequested, 90};
+    LaunchWith({KitAt("pop:kick", {3, -2})});
+    Back();
+    Tap("editPieces");
+    const QStringList drops{"pop:tom_h", "pop:tom_m", "pop:tom_l"};
+    for (const QString& id : drops) {
+        const QVector2D item = PointOf(Get("palette " + id));
+        Press(0, item);
+        Slide(0, {item.x(), 0});
+        Release(0);
+    }
+    ASSERT_THAT(LivePieceIds(), testing::ElementsAre("pop:kick"));
+    Settle();
+
+    ASSERT_THAT(LivePieceIds(), testing::ElementsAre("pop:kick", "pop:tom_h", "pop:tom_m", "pop:tom_l"));
+    std::vector<int> orders;
+    for (const DrumKit* piece : DrumManager::instance->drumKits)
+        orders.push_back(piece->order);
+    EXPECT_THAT(orders, testing::ElementsAre(0, 1, 2, 3));
+
+    // Neighbours overlap; the one dropped later is on top.
+    Back();
+    const auto between = [](const QString& a, const QString& b) {
+        return (LivePiece(a).Position() + LivePiece(b).Position()) / 2;
+    };
+    EXPECT_EQ(SampleAt(*this, between("pop:tom_h", "pop:tom_m")), "pop:tom_m A");
+    EXPECT_EQ(SampleAt(*this, between("pop:tom_m", "pop:tom_l")), "pop:tom_l A");
+}
 
 TEST_F(EditorRig, AMouseAddsAPieceAndWithCtrlScalesAndTurnsIt) {
     LaunchWith({});

@@ -1,4 +1,5 @@
 #include "support/Play.h"
+#include "state/StaticData.h"
 #include "support/AllocationCounter.h"
 
 #include <QSignalSpy>
@@ -115,6 +116,66 @@ TEST_F(PlayJourney, TheCornerOpensTheMenuExceptWhileRecording) {
     DrumManager::instance->SetModeOther();
     Press(0, On("pop:snare"));
     EXPECT_EQ(Listen(0.1).Peak(), 0);
+}
+
+TEST_F(PlayJourney, EveryPointOfACornerKeyIsTheKeyAndNeverThePieceBeneath) {
+    // A big crash under both keys, reaching well below them.
+    PresetKitV2 crash = KitAt("pop:crash_1", {1.6f - StaticData::maxWorldX, StaticData::maxWorldY - 0.8f});
+    crash.scale = 2;
+    OpenPresetOf(*this, {crash});
+    const QSignalSpy menuWanted(DrumManager::instance, &DrumManager::menuWanted);
+    const auto justInside = [this](const QString& key) {
+        // A pixel within the drawn edges.
+        const QQuickItem& face = Get(key);
+        const QPointF inset(1 / face.width(), 1 / face.height());
+        std::vector<QVector2D> points;
+        for (const QPointF fraction : {QPointF(inset.x(), 1 - inset.y()), QPointF(0.5, 1 - inset.y()),
+                                       QPointF(1 - inset.x(), 1 - inset.y()), QPointF(1 - inset.x(), 0.5)})
+            points.push_back(PointOf(face, fraction));
+        return points;
+    };
+
+    for (const QVector2D point : justInside("menuKey")) {
+        const qsizetype before = menuWanted.size();
+        Press(0, point);
+        EXPECT_EQ(Listen(0.1).Peak(), 0) << testing::PrintToString(point);
+        Release(0);
+        Settle();
+        if (menuWanted.size() > before)
+            Back();
+    }
+    EXPECT_THAT(menuWanted, SizeIs(4));
+
+    for (const QVector2D point : justInside("recordKey")) {
+        const bool wasRecording = DrumManager::instance->IsRecording();
+        Press(0, point);
+        EXPECT_EQ(Listen(0.1).Peak(), 0) << testing::PrintToString(point);
+        Release(0);
+        EXPECT_NE(DrumManager::instance->IsRecording(), wasRecording) << testing::PrintToString(point);
+    }
+    EXPECT_EQ(SampleAt(*this, PointOf(Get("recordKey"), {0.5, 1.3})), "pop:crash_1 A")
+        << "just below the key";
+}
+
+TEST_F(PlayJourney, TheCornerKeysAreDrawnDownToTheEndOfTheirZonesAndNoFurther) {
+    OpenPresetOf(*this, {});
+    const QImage withKeys = Grab();
+    for (const char* key : {"menuKey", "recordKey"})
+        Get(key).setVisible(false);
+    const QImage without = Grab();
+
+    const double pixelsPerUnit = withKeys.height() / (2 * StaticData::maxWorldY);
+    const int zoneEnd = qRound(0.7 * pixelsPerUnit);
+    const int menuEnd = qRound(1.1 * pixelsPerUnit);
+    const int recordEnd = qRound(2.1 * pixelsPerUnit);
+    const auto differs = [&](int left, int right, int top, int bottom) {
+        const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        return withKeys.copy(area) != without.copy(area);
+    };
+    EXPECT_FALSE(differs(0, recordEnd, zoneEnd + 1, zoneEnd + 40)) << "below the zones";
+    EXPECT_FALSE(differs(recordEnd + 1, recordEnd + 40, 0, zoneEnd)) << "beside them";
+    EXPECT_TRUE(differs(0, menuEnd, zoneEnd - 3, zoneEnd - 1)) << "the menu key's lower edge";
+    EXPECT_TRUE(differs(menuEnd, recordEnd, zoneEnd - 3, zoneEnd - 1)) << "the record key's";
 }
 
 } // namespace

@@ -83,4 +83,30 @@ TEST(UnicodeReplacer, SwapsListedCharactersAndCutsByInputUnits) {
         EXPECT_EQ(UnicodeReplacer::Replace(test.input, test.limit), test.shown);
 }
 
+TEST(UnicodeReplacer, LeavesOutDirectionControlsAndMarksPiledOnOneLetter) {
+    struct Case {
+        QString input;
+        int limit;
+        QString shown;
+    };
+    const QString acute = QStringLiteral("\u0301");
+    const Case cases[] = {
+        {"\u202Ereversed\u202C name", 25, "reversed name"},
+        {"a\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069b", 25, "ab"},
+        {"\u2067abcdef", 5, "abcd --"},
+        {"Z" + acute.repeated(9) + "al" + QString("\u0336").repeated(40) + "go", 60,
+         "Z" + acute.repeated(2) + "al\u0336\u0336go"},
+        {"a" + acute + "\u200E" + acute + acute, 25, "a" + acute + acute},
+        {"\U0001D44E" + acute.repeated(3), 25, "A" + acute + acute},
+        {"\u0915" + QString("\u0947").repeated(5), 25, "\u0915\u0947\u0947"},
+        // Real words: Vietnamese decomposed, Hindi, Thai and Arabic with their marks.
+        {"Vie\u0323\u0302t", 25, "Vie\u0323\u0302t"},
+        {"पढ़ें", 25, "पढ़ें"},
+        {"กั้น", 25, "กั้น"},
+        {"مُحَمَّد", 25, "مُحَمَّد"},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(UnicodeReplacer::Replace(test.input, test.limit), test.shown) << qPrintable(test.input);
+}
+
 } // namespace

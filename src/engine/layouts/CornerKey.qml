@@ -1,16 +1,17 @@
 import QtQuick
 import Pulsara.Platform
 
-// The face of a button in the play screen's corner, drawn about its parent's origin. The drum surface
-// takes the touches there, so that a drummer's finger acts when it lands.
+// The face of a button in the play screen's corner. The drum surface takes the touches there, so that
+// a drummer's finger acts when it lands; `face` is its zone, from the component that places the key.
 Rectangle {
+    required property rect face
     property alias sprite: icon.sprite
     property alias iconColor: icon.color
 
-    x: -width / 2
-    y: -height / 2
-    width: Theme.touchTarget
-    height: 84
+    x: face.x
+    y: face.y
+    width: face.width
+    height: face.height
     radius: Theme.controlRadius
     color: pointer.containsMouse ? Qt.tint(Theme.glass, Theme.hoverVeil) : Theme.glass
     border.color: Theme.glassEdge

@@ -43,39 +43,35 @@ SoundVisual {
             name: "logo"
         }
     }
-    Node {
-        anchorPoint: Qt.vector2d(0, 1)
-        localPosition: Qt.vector2d(1.6, -0.46)
+    CornerKey {
+        id: key
+        objectName: "recordKey"
+        face: visual.recordKeyFace
+        sprite: visual.recording ? "stop" : "fiber_manual_record"
+        iconColor: Theme.danger
+    }
+    Rectangle {
+        anchors.left: key.right
+        anchors.leftMargin: 16
+        y: key.y
+        width: 190
+        height: key.height
+        radius: key.radius
+        color: key.color
+        visible: visual.recording
 
-        CornerKey {
-            id: key
-            objectName: "recordKey"
-            sprite: visual.recording ? "stop" : "fiber_manual_record"
-            iconColor: Theme.danger
-        }
         Rectangle {
-            anchors.left: key.right
-            anchors.leftMargin: 16
-            y: key.y
-            width: 190
-            height: key.height
+            id: blink
+            anchors.fill: parent
             radius: key.radius
-            color: key.color
-            visible: visual.recording
-
-            Rectangle {
-                id: blink
-                anchors.fill: parent
-                radius: key.radius
-                color: Theme.danger
-            }
-            UiLabel {
-                id: clockLabel
-                objectName: "recordClock"
-                anchors.fill: parent
-                alignment: Text.AlignHCenter
-                bold: true
-            }
+            color: Theme.danger
+        }
+        UiLabel {
+            id: clockLabel
+            objectName: "recordClock"
+            anchors.fill: parent
+            alignment: Text.AlignHCenter
+            bold: true
         }
     }
 }

@@ -66,21 +66,56 @@ const std::unordered_map<char32_t, const char*> unicodeReplacementMap{
     {0xFE0F, ""},    // variation selector-16
 };
 
+// They would turn the rest of a name, or the row around it, the other way.
+bool IsDirectionControl(char32_t code) {
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+/// Counts the marks on the latest letter. Real words put at most two of a kind on one letter: those that
+/// stack above or below (with a combining class), and the others, such as the vowel signs of Devanagari.
+/// More, piled up, reach into the line above or below.
+class MarkPile {
+public:
+    /// Whether the character may stay; a character that is no mark starts a new letter.
+    bool Admit(char32_t code) {
+        const auto category = QChar::category(code);
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing) {
+            NewLetter();
+            return true;
+        }
+        int& count = QChar::combiningClass(code) != 0 ? stacking : others;
+        return ++count <= mostOfAKind;
+    }
+
+    void NewLetter() { stacking = others = 0; }
+
+private:
+    static constexpr int mostOfAKind = 2;
+    int stacking = 0;
+    int others = 0;
+};
+
 } // namespace
 
 QString UnicodeReplacer::Replace(const QString& input, qsizetype limit) {
     QString result;
+    MarkPile marks;
     for (qsizetype at = 0; at < std::min(input.size(), limit);) {
         const bool isPair =
             input[at].isHighSurrogate() && at + 1 < input.size() && input[at + 1].isLowSurrogate();
         const QStringView character = QStringView(input).sliced(at, isPair ? 2 : 1);
-        const auto entry = unicodeReplacementMap.find(
-            isPair ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode());
-        if (entry != unicodeReplacementMap.end())
-            result += QLatin1String(entry->second);
-        else
-            result += character;
         at += character.size();
+        const char32_t code =
+            isPair ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
+        if (const auto entry = unicodeReplacementMap.find(code); entry != unicodeReplacementMap.end()) {
+            // A replacement is plain text, and so a letter of its own.
+            if (*entry->second != '\0')
+                marks.NewLetter();
+            result += QLatin1String(entry->second);
+        } else if (!IsDirectionControl(code) && marks.Admit(code)) {
+            result += character;
+        }
     }
     return input.size() > limit ? result + " --" : result;
 }

@@ -5,8 +5,9 @@
 /// Prepares a name that a user typed for a list row or a card. Stored names are never changed.
 namespace UnicodeReplacer {
 
-/// Swaps a fixed set of characters for plain ones, and cuts what begins beyond `limit` UTF-16 units
-/// of the input, marking the cut with " --". Half a surrogate pair passes as it is.
+/// Swaps a fixed set of characters for plain ones, leaves out the controls of writing direction and all
+/// but the first two marks of a kind on one letter, and cuts what begins beyond `limit` UTF-16 units of
+/// the input, marking the cut with " --". Half a surrogate pair passes as it is.
 QString Replace(const QString& input, qsizetype limit);
 /// The same without a cut.
 QString Replace(const QString& input);

@@ -29,7 +29,8 @@ const MlWord& WordFi() {
         .tutorial_04_info = "- Rumpujen lisääminen, palauttaminen ja poistaminen -",
         .tutorial_04_content_01 = "Aloita napauttamalla asetuskuvaketta vasemmassa yläkulmassa.",
         .tutorial_04_content_01_a = "Valitse sitten ”Muokkaa settiä”.",
-        .tutorial_04_content_02 = "Napauta ”Lisää rumpu” -painiketta.",
+        // A no-break space and hyphen keep the suffix on the caption's line.
+        .tutorial_04_content_02 = "Napauta ”Lisää rumpu”\u00a0\u2011painiketta.",
         .tutorial_04_content_03 = "Näet kaikki rumputyypit napauttamalla ”Muut”.",
         .tutorial_04_content_04 = "Valitse haluamasi rumpusetti.",
         .tutorial_04_content_05 = "Lisää uusi rumpu vetämällä se valikosta soittoalueelle.",

@@ -108,7 +108,7 @@ const MlWord& WordNo() {
         .menu_search = "Søk",
 
         .settings_title = "Innstillinger",
-        .settings_stick_effect = "Stikkeeffekt",
+        .settings_stick_effect = "Trommestikkeffekt",
         .settings_touch_effect = "Berøringseffekt",
         .settings_language = "Språk",
         .settings_show_tutorial = "Vis veiledning",

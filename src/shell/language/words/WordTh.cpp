@@ -95,7 +95,7 @@ const MlWord& WordTh() {
         .menu_audio_mixer = "มิกเซอร์เสียง",
         .menu_customize = "ปรับแต่งกลองชุด",
         .menu_recording_data = "เสียงที่อัดไว้",
-        .menu_online_recording_data = "ผลงานออนไลน์",
+        .menu_online_recording_data = "การบันทึกออนไลน์",
         .menu_settings = "การตั้งค่า",
         .menu_rate = "ให้คะแนนเรา",
         .menu_exit = "ออก",
