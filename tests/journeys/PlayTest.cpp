@@ -1,4 +1,5 @@
 #include "support/Play.h"
+#include "shell/CanvasManager.h"
 #include "support/AllocationCounter.h"
 
 #include <QSignalSpy>
@@ -115,6 +116,26 @@ TEST_F(PlayJourney, TheCornerOpensTheMenuExceptWhileRecording) {
     DrumManager::instance->SetModeOther();
     Press(0, On("pop:snare"));
     EXPECT_EQ(Listen(0.1).Peak(), 0);
+}
+
+TEST_F(PlayJourney, TheMenuKeyStaysAwayWhileRecordingHoweverThePlayScreenIsReached) {
+    const QSignalSpy menuWanted(DrumManager::instance, &DrumManager::menuWanted);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"back and forth", [this] { Back(), Back(); }},
+        {"the edit bar", [this] { Back(), Tap("editPlay"); }},
+        {"the mixer", [this] { Back(), Tap("editMixer"), Back(), Back(); }},
+    };
+    Tap("recordKey");
+    for (const auto& [way, go] : ways) {
+        SCOPED_TRACE(way);
+        go();
+        EXPECT_EQ(CanvasManager::instance->NowCanvas(), CanvasManager::ECanvas::play);
+        EXPECT_EQ(Find("menuKey"), nullptr);
+    }
+    EXPECT_TRUE(DrumManager::instance->IsRecording());
+    Tap("recordKey");
+    Tap("menuKey");
+    EXPECT_THAT(menuWanted, SizeIs(1));
 }
 
 } // namespace
