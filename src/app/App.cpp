@@ -9,6 +9,7 @@
 #include "platform/core/BuildSettings.h"
 #include "platform/storage/Files.h"
 #include "shell/CanvasManager.h"
+#include "shell/language/MultiLanguage.h"
 #include "state/GameControl.h"
 
 #include <QIcon>
@@ -35,6 +36,7 @@ void ConnectEditor() {
     QObject::connect(surface, &DrumManager::pieceSelected, editor, &CanvasEdit::ShowDrumKitInfo);
     QObject::connect(surface, &DrumManager::selectionCleared, editor, &CanvasEdit::SetEdit);
     QObject::connect(surface, &DrumManager::heldPieceMoved, editor, &CanvasEdit::DrumKitUISetPosition);
+    QObject::connect(surface, &DrumManager::presetMade, editor, &CanvasEdit::ShowPresetName);
 }
 
 void ConnectAds() {
@@ -50,6 +52,7 @@ void ConnectAds() {
 
 App::App(const Platform::Options& options, const VoidDelegate& beforeScene) : platform(options) {
     GameControl::makeSocialMedia = [] { return std::make_shared<PulsaraSocialMedia>(); };
+    DrumManager::newPresetName = [] { return MultiLanguage::instance->Language().edit_new_set; };
     if (beforeScene)
         beforeScene();
     Node* scene = Templates::instance->InstantiateNow({"Scene"}, Stage::instance->Canvas());

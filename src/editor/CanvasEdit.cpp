@@ -67,6 +67,11 @@ void CanvasEdit::DrumKitUISetPosition(QVector2D xPosition) {
         ring->SetPosition(xPosition);
 }
 
+void CanvasEdit::ShowPresetName() {
+    if (EditMenu* bar = editMenu.Get())
+        bar->SetTitle();
+}
+
 void CanvasEdit::BtDrumKitAction() {
     if (status == EditStatus::edit) {
         ShowDrumKitMenu();

@@ -32,6 +32,8 @@ public:
     /// Selects the piece at that position in DrumManager::drumKits: its ring and its panel come up.
     void ShowDrumKitInfo(int xIndex);
     void DrumKitUISetPosition(QVector2D xPosition);
+    /// Another preset has become current while the editor is open.
+    void ShowPresetName();
 
     // For the controls of the bar, the palettes and the chooser; so the bar exists.
 

@@ -26,11 +26,16 @@ void EditMenu::Hide() {
 }
 
 void EditMenu::SetLanguage() {
-    edit_title->SetText("- " + GameControl::instance->GetNowPresetName() + " -");
+    SetTitle();
     const MultiLanguage& language = *MultiLanguage::instance;
     language.SetText(edit_new_set, language.Language().edit_new_set);
     language.SetText(edit_load_set, language.Language().edit_load_set);
     language.SetText(edit_duplicate_set, language.Language().edit_duplicate_set);
+}
+
+void EditMenu::SetTitle() {
+    const PresetPtr preset = GameControl::instance->NowPreset();
+    edit_title->SetText(preset ? "- " + preset->name + " -" : QString());
 }
 
 void EditMenu::CanvasManagerShowPlay() {

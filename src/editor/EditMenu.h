@@ -32,6 +32,8 @@ public:
     void ShowDrumSet() { sideways.In(); }
     void HideDrumSet() { sideways.Out(); }
     void SetLanguage();
+    /// The current preset's name; nothing when there is none.
+    void SetTitle();
 
     Q_INVOKABLE void CanvasManagerShowPlay();
     Q_INVOKABLE void CanvasManagerShowAudioMixer();

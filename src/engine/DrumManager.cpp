@@ -193,6 +193,7 @@ void DrumManager::StopRecordingSaveData() {
 
 void DrumManager::RecordPlayShow() {
     ClearDrumSet();
+    showsReplay = true;
     LoadPieces(*recordData->preset);
 
     std::vector<ReplayCursor::Touch> touches;

@@ -34,6 +34,9 @@ public:
     enum class Mode { play, edit, other };
 
     static inline QPointer<DrumManager> instance;
+    /// The name of the preset that a change makes when the surface shows none, with every preset
+    /// deleted. The app gives it a word of the current language.
+    static inline std::function<QString()> newPresetName;
 
     /// The live pieces, in the order in which they arrived.
     const QList<DrumKit*>& drumKits = pieces.List();
@@ -75,10 +78,13 @@ public:
     /// Stores a copy of that entry of `GameControl::activePresets`, makes it current and loads it.
     void LoadOnlinePreset(int xActiveOnlinePresetsID);
     /// Writes the layout into the preset that the surface shows; the pieces of a replay go nowhere.
+    /// When it shows none, the layout becomes a new preset named `newPresetName`.
     void SaveUpdatePreset();
+    /// Stores the layout as a new preset, which becomes current.
     void SaveNewPreset(const QString& xPresetName);
     void NewPreset(const QString& xPresetName);
-    /// A copy of the current preset, which becomes current.
+    /// A copy of the current preset, which becomes current; with none, the layout is stored under
+    /// that name.
     void SaveDuplicatePreset(const QString& xPresetName);
     /// A copy of that preset; the current one stays.
     void SaveDuplicatePreset(const QString& xPresetName, const QString& xPresetKey);
@@ -139,6 +145,8 @@ signals:
     /// In edit mode a touch hit no piece.
     void selectionCleared();
     void heldPieceMoved(QVector2D position);
+    /// SaveNewPreset has made a preset current.
+    void presetMade();
 
 protected:
     void OnCreate() override;
@@ -187,8 +195,10 @@ private:
     EditGestures gestures{*this};
     ReplayCursor replay;
     Mode nowMode = Mode::play;
-    /// The key of the stored preset whose pieces stand on the surface; none for those of a replay.
+    /// The key of the stored preset whose pieces stand on the surface; none for those of a replay and
+    /// for an empty library.
     std::optional<QString> shownPresetKey;
+    bool showsReplay = false;
     /// A piece has been held since the last save; the end of a pinch may have let go of it.
     bool layoutTouched = false;
     /// The recording being made. A replay may be opened meanwhile, so it is not `recordData` alone.

@@ -10,6 +10,7 @@ void DrumManager::ClearDrumSet() {
     pieces.Clear();
     zones.Clear();
     shownPresetKey.reset();
+    showsReplay = false;
     touchIndex = -1;
     layoutTouched = false;
 }
@@ -38,9 +39,15 @@ void DrumManager::OpenPreset(PresetV2& preset) {
 }
 
 void DrumManager::SaveUpdatePreset() {
-    const PresetPtr preset = shownPresetKey ? GameControl::instance->FindPreset(*shownPresetKey) : nullptr;
-    if (!preset || !preset->is_active)
+    if (showsReplay)
         return;
+    const PresetPtr preset = shownPresetKey ? GameControl::instance->FindPreset(*shownPresetKey) : nullptr;
+    if (!preset || !preset->is_active) {
+        // With every preset deleted, the user's next change makes a new one rather than going nowhere.
+        if (!GameControl::instance->NowPreset())
+            SaveNewPreset(newPresetName ? newPresetName() : QString());
+        return;
+    }
     preset->presetKits = GetPresetKitChilds();
     preset->modifiedDate = StaticData::GetTime();
     GameControl::instance->SaveData();
@@ -51,6 +58,7 @@ void DrumManager::SaveNewPreset(const QString& xPresetName) {
     GameControl::instance->MakeCurrent(*preset);
     shownPresetKey = preset->key;
     GameControl::instance->SaveData();
+    emit presetMade();
 }
 
 void DrumManager::NewPreset(const QString& xPresetName) {
@@ -60,7 +68,9 @@ void DrumManager::NewPreset(const QString& xPresetName) {
 
 void DrumManager::SaveDuplicatePreset(const QString& xPresetName) {
     const PresetPtr source = GameControl::instance->NowPreset();
-    if (!source || !source->presetKits)
+    if (!source)
+        return SaveNewPreset(xPresetName);
+    if (!source->presetKits)
         return;
     const PresetPtr copy = GameControl::instance->AddPreset({*source, xPresetName, true});
     if (shownPresetKey != source->key)

@@ -20,7 +20,9 @@ void CanvasManager::ShowPlay() {
 void CanvasManager::ShowPlayClean() {
     if (!LeaveFor(ECanvas::play))
         return;
-    canvasPlay->Show();
+    // A running recording keeps the menu key away; stopping it brings the key back.
+    if (!DrumManager::instance->IsRecording())
+        canvasPlay->Show();
     DrumManager::instance->SetModePlay();
     nowCanvas = ECanvas::play;
     emit bannerShown();

@@ -28,6 +28,11 @@ protected:
         return Stage::instance->Canvas()->boundingRect().contains(OnCanvas(item));
     }
 
+    bool RingsLive(int index) const {
+        const DrumKitUI* ring = Find<DrumKitUI>();
+        return ring && ring->Position() == Live(index).Position();
+    }
+
     int instancesBefore = 0;
     int samplesBefore = 0;
 };
@@ -262,6 +267,29 @@ TEST_F(CanvasEditTest, APickerPointsWhereTheMarkerGoesAndSavesOnlyAChange) {
     EXPECT_FALSE(Find("markerDial")) << "hiding the panel has closed it";
     PickMarker("infoMute", 0);
     EXPECT_EQ(StoredKit()[2].mute, 0);
+}
+
+TEST_F(CanvasEditTest, ATapJustAfterAMenuClosedByItselfReachesNothingBeneathIt) {
+    OpenEditor();
+    for (const auto& [toggle, item] : {std::pair{"editPresets", "editNewKit"}, {"infoAlt", "marker 4"}}) {
+        SCOPED_TRACE(toggle);
+        Select(Live(0));
+        TapQuickly(toggle);
+        const QVector2D late = PointOf(Get(item));
+        Wait(5);
+        ASSERT_FALSE(Find(item));
+        TapAt(late);
+        Wait(0.25);
+        TapAt(late);
+        Settle();
+        EXPECT_TRUE(RingsLive(0));
+        EXPECT_EQ(Canvases().NowCanvas(), Canvas::edit);
+
+        Wait(0.1);
+        TapAt(late);
+        Settle();
+        EXPECT_FALSE(RingsLive(0)) << "a tap after the pause takes its course";
+    }
 }
 
 TEST_F(CanvasEditTest, APanelThatComesUpUnderTheFingerDoesNotTakeItsPress) {

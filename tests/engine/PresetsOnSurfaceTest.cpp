@@ -178,10 +178,13 @@ TEST_F(PresetsOnSurface, DeletingTheCurrentPresetLoadsTheNextUntilNoneIsLeft) {
         Surface().DeletePreset(Game().GetNowPresetKey());
     Settle();
     EXPECT_THAT(LivePieceIds(), IsEmpty());
-    Surface().SaveDuplicatePreset("Of nothing");
     Surface().StartRecording();
-    EXPECT_EQ(Game().NowPreset(), nullptr);
     EXPECT_FALSE(Surface().IsRecording());
+
+    // With none left, a copy of what the surface shows is a new preset.
+    Surface().SaveDuplicatePreset("Of nothing");
+    EXPECT_EQ(Game().GetNowPresetName(), "Of nothing");
+    EXPECT_THAT(StoredIds(*Game().NowPreset()), IsEmpty());
 }
 
 } // namespace

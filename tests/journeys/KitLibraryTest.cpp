@@ -98,4 +98,54 @@ TEST_F(KitLibraryJourney, TheCurrentKitAndTheLastOneCanBeDeleted) {
     EXPECT_THAT(Names(), ElementsAre("Afresh"));
 }
 
+TEST_F(KitLibraryJourney, WithNoKitLeftTheFirstEditMakesOneThatCanBeCopiedAndOutlivesARestart) {
+    LaunchToPlay(*this);
+    Stock::Presets(2);
+    OpenListFromMenu();
+    Delete("Kit 1");
+    Delete("Kit 0");
+    Back();
+    Back();
+    ASSERT_EQ(Canvases().NowCanvas(), Canvas::play);
+
+    Back();
+    EXPECT_EQ(TextOf("editTitle"), "");
+    Tap("editPieces");
+    const QVector2D item = PointOf(Get("palette pop:snare"));
+    Press(0, item);
+    Slide(0, {item.x(), 1.5f});
+    Settle();
+    Slide(0, {2, 0});
+    Release(0);
+    Settle();
+    EXPECT_EQ(TextOf("editTitle"), "- New Kit -");
+
+    TapInEditor("editDuplicateKit");
+    EnterName("Copy");
+    EXPECT_EQ(TextOf("editTitle"), "- Copy -");
+
+    LaunchToPlay(*this);
+    EXPECT_EQ(SetOnSurface(), "pop");
+    EXPECT_LT(LivePiece("pop:snare").Position().distanceToPoint({2, 0}), 0.05);
+    Back();
+    EXPECT_EQ(TextOf("editTitle"), "- Copy -");
+    TapInEditor("editLoadKit");
+    EXPECT_THAT(Names(), ElementsAre("Copy", "New Kit"));
+}
+
+TEST_F(KitLibraryJourney, WithNoKitLeftACopyFromTheEditBarHoldsWhatTheSurfaceShows) {
+    LaunchToPlay(*this);
+    Stock::Presets(1);
+    OpenListFromMenu();
+    Delete("Kit 0");
+    Back();
+    Back();
+    Back();
+    TapInEditor("editDuplicateKit");
+    EnterName("Kept");
+    EXPECT_EQ(TextOf("editTitle"), "- Kept -");
+    TapInEditor("editLoadKit");
+    EXPECT_THAT(Names(), ElementsAre("Kept"));
+}
+
 } // namespace

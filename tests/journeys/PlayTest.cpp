@@ -1,4 +1,5 @@
 #include "support/Play.h"
+#include "shell/CanvasManager.h"
 #include "state/StaticData.h"
 #include "support/AllocationCounter.h"
 
@@ -176,6 +177,26 @@ TEST_F(PlayJourney, TheCornerKeysAreDrawnDownToTheEndOfTheirZonesAndNoFurther) {
     EXPECT_FALSE(differs(recordEnd + 1, recordEnd + 40, 0, zoneEnd)) << "beside them";
     EXPECT_TRUE(differs(0, menuEnd, zoneEnd - 3, zoneEnd - 1)) << "the menu key's lower edge";
     EXPECT_TRUE(differs(menuEnd, recordEnd, zoneEnd - 3, zoneEnd - 1)) << "the record key's";
+}
+
+TEST_F(PlayJourney, TheMenuKeyStaysAwayWhileRecordingHoweverThePlayScreenIsReached) {
+    const QSignalSpy menuWanted(DrumManager::instance, &DrumManager::menuWanted);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"back and forth", [this] { Back(), Back(); }},
+        {"the edit bar", [this] { Back(), Tap("editPlay"); }},
+        {"the mixer", [this] { Back(), Tap("editMixer"), Back(), Back(); }},
+    };
+    Tap("recordKey");
+    for (const auto& [way, go] : ways) {
+        SCOPED_TRACE(way);
+        go();
+        EXPECT_EQ(CanvasManager::instance->NowCanvas(), CanvasManager::ECanvas::play);
+        EXPECT_EQ(Find("menuKey"), nullptr);
+    }
+    EXPECT_TRUE(DrumManager::instance->IsRecording());
+    Tap("recordKey");
+    Tap("menuKey");
+    EXPECT_THAT(menuWanted, SizeIs(1));
 }
 
 } // namespace

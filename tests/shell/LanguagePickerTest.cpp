@@ -48,11 +48,37 @@ TEST_F(LanguagePickerTest, TheListClosesAfterFiveSecondsOrAtATapBesideIt) {
     Wait(0.2);
     EXPECT_FALSE(Find("languageList"));
 
+    Wait(0.3);
     Tap("languageButton");
     TapAt(PointOf(Get("languageList"), {0.02, 0.5}));
     Wait(0.05);
     EXPECT_FALSE(Find("languageList"));
     EXPECT_EQ(Host().NowPanel(), State::game_settings);
+}
+
+TEST_F(LanguagePickerTest, ATapJustAfterTheListClosedByItselfReachesNothingBeneathIt) {
+    LaunchToSettings("en_US");
+    const QVector2D touchEffect = PointOf(Get("settingsTouch"));
+    bool expected = Control().TouchEffect();
+    const auto tapTouchEffect = [&](bool reaches) {
+        TapAt(touchEffect);
+        expected ^= reaches;
+        EXPECT_EQ(Control().TouchEffect(), expected);
+    };
+    TapAt(PointOf(Get("languageButton")));
+    Wait(5);
+    ASSERT_FALSE(Find("languageList"));
+    tapTouchEffect(false);
+    Wait(0.25);
+    tapTouchEffect(false);
+    EXPECT_EQ(Control().NowLanguage(), 0);
+    Wait(0.1);
+    tapTouchEffect(true);
+
+    // Closed by a tap of its own, the list leaves what lies beneath it free at once.
+    Tap("languageButton");
+    Tap("languageButton");
+    tapTouchEffect(true);
 }
 
 } // namespace

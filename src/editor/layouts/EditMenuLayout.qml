@@ -59,6 +59,7 @@ EditMenu {
 
     BtPresetMenu {
         id: presets
+        container: presetList
         anchors { right: mixer.left; rightMargin: Theme.smallGap; bottom: parent.bottom }
         width: 560
         height: Theme.touchTarget
@@ -96,6 +97,7 @@ EditMenu {
             }
         }
         UiCard {
+            id: presetList
             anchors { top: parent.bottom; topMargin: Theme.smallGap }
             width: parent.width
             height: 3 * Theme.touchTarget + 4 * Theme.smallGap

@@ -14,6 +14,7 @@ DropDownInfo {
     required property string marker
 
     active: marker !== ""
+    container: dial
     width: Theme.touchTarget
     height: Theme.touchTarget
 

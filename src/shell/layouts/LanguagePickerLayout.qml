@@ -10,6 +10,8 @@ LanguageEditor {
     property Item listParent: picker
     readonly property var languages: entries
 
+    container: list
+
     component Flag: Text {
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.PlainText
