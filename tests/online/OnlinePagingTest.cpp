@@ -97,6 +97,8 @@ TEST_P(OnlinePagingTest, TheNextPageContinuesTheSearchOfTheListAndNotWhatIsTyped
     Type("x");
     for (int drags = 0; drags < 100 && PagesAsked().size() < 3; ++drags)
         Drag({0, -3}, {0, 3}, 6);
+    // How many drags it took depends on the threads, so the flick of the last one is stopped.
+    View().SetNormalizedPosition(View().NormalizedPosition());
     AwaitPage(*this);
     EXPECT_THAT(PagesAsked(), ElementsAre("1", "1/i", "2/i"));
     ExpectListOf(100);
