@@ -147,7 +147,8 @@ void AudioRenderer::HandOver() {
 }
 
 void AudioRenderer::Clear() {
-    StopRoutine(std::exchange(saving, RoutineId::none));
+    StopRoutine(savingRoutine);
+    saving = false;
     outputStream.clear();
     capturedBytes = 0;
     full = false;
@@ -162,12 +163,14 @@ AudioRenderer::Result AudioRenderer::Save() {
         return {Status::ASYNC};
     HandOver();
     writer->Finish(AddHeader(capturedBytes), FileStem(WallClock::Now()));
-    saving = StartRoutine(AwaitSave());
+    // Set first, since the routine may find the writer done before its first wait.
+    saving = true;
+    savingRoutine = StartRoutine(AwaitSave());
     return {Status::ASYNC};
 }
 
 bool AudioRenderer::IsSaving() const {
-    return saving != RoutineId::none;
+    return saving;
 }
 
 qint64 AudioRenderer::HeldBytes() const {
@@ -177,7 +180,7 @@ qint64 AudioRenderer::HeldBytes() const {
 Routine AudioRenderer::AwaitSave() {
     while (writer->Progress() == CaptureWriter::State::finishing)
         co_await NextFrame();
-    saving = RoutineId::none;
+    saving = false;
 
     const QString outcome = writer->Outcome();
     if (writer->Progress() == CaptureWriter::State::failed) {

@@ -72,7 +72,8 @@ private:
     qint64 capturedBytes = 0;
     bool full = false;
     std::unique_ptr<CaptureWriter> writer;
-    RoutineId saving = RoutineId::none;
+    bool saving = false;
+    RoutineId savingRoutine = RoutineId::none;
     RoutineId playback = RoutineId::none;
     int playedSample = SoundPool::noId;
 };

@@ -52,9 +52,13 @@ TEST_F(Capture, HoldsWhatWasHeardAndPlaysItBackOnce) {
     EXPECT_EQ(Get<Label>("captureTime").Text(), "00:01.2");
     LivePiece("pop:tom_h").MuteSound();
     const int samplesLoaded = SoundPool::instance->LoadedCount();
-    // The capture streams into its draft as it runs.
-    WaitUntil([] { return QFileInfo(AudioRenderer::DraftPath()).size() > 128 * 1024; });
-    EXPECT_LT(Renderer().HeldBytes(), 100 * 1024);
+    // The capture streams into its draft as it runs, and the frames that this takes are captured too.
+    int framesWaited = -1;
+    WaitUntil([&framesWaited] {
+        ++framesWaited;
+        return QFileInfo(AudioRenderer::DraftPath()).size() > 128 * 1024 &&
+               Renderer().HeldBytes() < 100 * 1024;
+    });
     PressButton();
     EXPECT_EQ(Find("captureFrame"), nullptr);
     // The file is written on the writer's thread and read on the pool thread, so that it plays some
@@ -65,9 +69,10 @@ TEST_F(Capture, HoldsWhatWasHeardAndPlaysItBackOnce) {
 
     ASSERT_THAT(CaptureFiles(), ElementsAre("202620120605.wav"));
     const Sound saved = Sound::Read(DataFolder() + "/202620120605.wav");
-    EXPECT_NEAR(saved.Seconds(), 1.25, 2 * frameSeconds);
+    EXPECT_NEAR(saved.Seconds(), 1.25 + framesWaited * frameSeconds, 2 * frameSeconds);
     EXPECT_GT(saved.Likeness(heard), 0.999);
-    Wait(2);
+    // Its playback lasts a second longer than the file.
+    Wait(saved.Seconds() + 0.1);
     EXPECT_EQ(SoundPool::instance->LoadedCount(), samplesLoaded);
 }
 
@@ -144,6 +149,7 @@ TEST_F(Capture, AFailedSaveKeepsTheCaptureSaysSoAndTheButtonSavesItAgain) {
         kinds.push_back(Fault::Kind::readOnlyFolder);
     for (const Fault::Kind kind : kinds) {
         SCOPED_TRACE(static_cast<int>(kind));
+        const QStringList before = CaptureFiles();
         Sound heard;
         {
             const Fault fault(kind, DataFolder());
@@ -158,7 +164,7 @@ TEST_F(Capture, AFailedSaveKeepsTheCaptureSaysSoAndTheButtonSavesItAgain) {
             EXPECT_EQ(Get<Label>("captureSaveFailed").Text(),
                       "The sound could not be saved. Tap to save it again.");
             EXPECT_THAT(log.TakeErrors(), Not(IsEmpty()));
-            EXPECT_THAT(CaptureFiles(), IsEmpty());
+            EXPECT_EQ(CaptureFiles(), before);
             // Pressed again while the fault lasts, it fails again and loses nothing.
             PressButton();
             AwaitSave();
@@ -169,10 +175,12 @@ TEST_F(Capture, AFailedSaveKeepsTheCaptureSaysSoAndTheButtonSavesItAgain) {
         AwaitSave();
         EXPECT_FALSE(SoundRecord::instance->SaveFailed());
         EXPECT_EQ(Find("captureSaveFailed"), nullptr);
-        ASSERT_THAT(CaptureFiles(), ElementsAre("202620120605.wav"));
-        EXPECT_GT(Sound::Read(DataFolder() + "/202620120605.wav").Likeness(heard), 0.999);
+        const QStringList after = CaptureFiles();
+        ASSERT_EQ(after.size(), before.size() + 1);
+        const QString saved =
+            *std::ranges::find_if(after, [&](const QString& name) { return !before.contains(name); });
+        EXPECT_GT(Sound::Read(DataFolder() + '/' + saved).Likeness(heard), 0.999);
         EXPECT_FALSE(QFile::exists(AudioRenderer::DraftPath()));
-        QFile::remove(DataFolder() + "/202620120605.wav");
         // Past its playback, which the next capture would hear.
         Wait(3);
     }
