@@ -64,7 +64,8 @@ SoundRecord {
             objectName: "captureSaveFailed"
             anchors.fill: parent
             anchors.leftMargin: wave.x + wave.width + Theme.gap / 2
-            anchors.rightMargin: Theme.gap
+            // Clear of the rounded end.
+            anchors.rightMargin: parent.radius * 0.75
             lines: 2
             visible: !record.isRecording
         }
