@@ -65,7 +65,8 @@ SoundRecord {
             anchors.fill: parent
             anchors.leftMargin: wave.x + wave.width + Theme.gap / 2
             // Clear of the rounded end.
-            anchors.rightMargin: parent.radius * 0.75
+            anchors.rightMargin: parent.radius / 2
+            size: 30
             lines: 2
             visible: !record.isRecording
         }
