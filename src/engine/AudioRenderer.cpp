@@ -68,7 +68,12 @@ void SaveLeftDraft() {
 
     QFile file(path);
     QString outcome;
-    if (dataSize > 0 && file.open(QIODevice::ReadWrite) && file.read(16) == AddHeader(0).first(16) &&
+    // Its sizes may be those of the placeholder or, when the run ended within a save, the final ones.
+    const auto isCapture = [&file] {
+        const QByteArray start = file.read(16);
+        return start.size() == 16 && start.startsWith("RIFF") && start.sliced(8) == "WAVEfmt ";
+    };
+    if (dataSize > 0 && file.open(QIODevice::ReadWrite) && isCapture() &&
         file.resize(AudioRenderer::HEADER_SIZE + dataSize) && file.seek(0) &&
         file.write(AddHeader(dataSize)) == AudioRenderer::HEADER_SIZE && file.flush()) {
         file.close();

@@ -213,6 +213,9 @@ TEST_F(Capture, WhatAKilledRunLeftIsSavedAtTheNextStartOrRemoved) {
     Quit();
 
     const QByteArray header = atTheKill.first(AudioRenderer::HEADER_SIZE);
+    // A run that ended within a save may have left the final header.
+    Sound::Constant(0.1, 0.25f).Write(DataFolder() + "/whole");
+    const QByteArray whole = Files::Read(DataFolder() + "/whole");
     const QDateTime lastWrite({2026, 12, 21}, {7, 8}, Qt::LocalTime);
     struct Case {
         QByteArray draft;
@@ -224,6 +227,7 @@ TEST_F(Capture, WhatAKilledRunLeftIsSavedAtTheNextStartOrRemoved) {
              {header + "\x01\x02\x03", {"202621120708.wav"}},
              {"RIFF and then some other thing of sixty-odd bytes that is no capture at all",
               {"202621120708.wav"}},
+             {whole, {"202621120708-2.wav", "202621120708.wav"}},
          }) {
         SCOPED_TRACE(draft.size());
         Files::Replace(AudioRenderer::DraftPath(), draft);
@@ -238,6 +242,7 @@ TEST_F(Capture, WhatAKilledRunLeftIsSavedAtTheNextStartOrRemoved) {
     }
     const Sound saved = Sound::Read(DataFolder() + "/202621120708.wav");
     EXPECT_EQ(saved.FrameCount(), (atTheKill.size() - AudioRenderer::HEADER_SIZE) / 4);
+    EXPECT_EQ(Files::Read(DataFolder() + "/202621120708-2.wav"), whole);
     EXPECT_GT(saved.Likeness(heard), 0.999);
 }
 
