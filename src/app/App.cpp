@@ -25,9 +25,15 @@ void ConnectShell() {
     QObject::connect(surface, &DrumManager::backPressed, canvases, &CanvasManager::BtBackAction);
     QObject::connect(surface, &DrumManager::menuWanted, panels, &CanvasPanel::ShowGameMenu);
     QObject::connect(surface, &DrumManager::recordingStopped, panels, &CanvasPanel::ShowRecorStop);
-    QObject::connect(panels, &CanvasPanel::changed, SoundRecord::instance, [panels] {
-        SoundRecord::instance->SetButtonShown(panels->NowPanel() == CanvasPanel::State::main_menu);
-    });
+    SoundRecord* record = SoundRecord::instance;
+    const auto showRecord = [panels, record] {
+        record->SetButtonShown(panels->NowPanel() == CanvasPanel::State::main_menu);
+        // Every panel may have changed the language.
+        const MultiLanguage& language = *MultiLanguage::instance;
+        language.SetText(record->txSaveFailed, language.Language().record_capture_save_failed);
+    };
+    QObject::connect(panels, &CanvasPanel::changed, record, showRecord);
+    QObject::connect(record, &SoundRecord::saveFailedChanged, record, showRecord);
 }
 
 void ConnectEditor() {

@@ -1,10 +1,13 @@
 #include "engine/AudioRenderer.h"
 
+#include "platform/audio/Sample.h"
+#include "platform/core/Background.h"
 #include "platform/core/Log.h"
 #include "platform/device/Culture.h"
 #include "platform/storage/Files.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -15,42 +18,100 @@ namespace {
 
 /// Above that of the drums, so that playing along never takes the playback's stream.
 constexpr int playbackPriority = 2;
+/// About a third of a second: what a kill can lose beyond what the writer has not yet written.
+constexpr qsizetype chunkBytes = 64 * 1024;
 
 qint16 ToSixteenBits(float value) {
     return std::isfinite(value) ? static_cast<qint16>(std::clamp(value * 32767, -32768.0f, 32767.0f))
                                 : qint16(0);
 }
 
-void AddHeader(QByteArray& samples) {
+/// The 44 bytes that stand before `dataSize` bytes of samples.
+QByteArray AddHeader(qint64 dataSize) {
     constexpr quint16 pcm = 1;
     constexpr quint32 formatSize = 16;
-    constexpr quint16 blockAlign = AudioRenderer::channels * AudioRenderer::BITS_PER_SAMPLE / 8;
-    const auto dataSize = static_cast<quint32>(samples.size());
+    constexpr quint16 blockAlign = AudioRenderer::blockAlign;
+    const auto size = static_cast<quint32>(std::min(dataSize, AudioRenderer::mostDataBytes));
 
     QByteArray header;
     QDataStream out(&header, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("RIFF", 4);
-    out << quint32(AudioRenderer::HEADER_SIZE - 8 + dataSize);
+    out << quint32(AudioRenderer::HEADER_SIZE - 8 + size);
     out.writeRawData("WAVEfmt ", 8);
     out << formatSize << pcm << quint16(AudioRenderer::channels) << quint32(AudioRenderer::SAMPLE_RATE)
         << quint32(AudioRenderer::SAMPLE_RATE * blockAlign) << blockAlign
         << quint16(AudioRenderer::BITS_PER_SAMPLE);
     out.writeRawData("data", 4);
-    out << dataSize;
-    samples.prepend(header);
+    out << size;
+    return header;
 }
 
-/// A path without its ".wav".
-QString FreeFileName() {
-    const QString stem = Files::DataFolder() + '/' + Culture::DateTime(WallClock::Now(), "yyyyddMMHHmm");
-    QString fileName = stem;
-    for (int copy = 2; QFileInfo::exists(fileName + ".wav"); ++copy)
-        fileName = stem + '-' + QString::number(copy);
-    return fileName;
+/// A path without its ".wav"; the writer adds "-2" and so on where that is taken.
+QString FileStem(const QDateTime& time) {
+    return Files::DataFolder() + '/' + Culture::DateTime(time, "yyyyddMMHHmm");
+}
+
+/// Gives a draft that a killed run left behind the header of its whole frames and its name by the time
+/// of its last write. A draft without a single frame is removed.
+void SaveLeftDraft() {
+    const QString path = AudioRenderer::DraftPath();
+    const QFileInfo draft(path);
+    if (!draft.exists())
+        return;
+    const qint64 dataSize = std::min((draft.size() - AudioRenderer::HEADER_SIZE) / AudioRenderer::blockAlign *
+                                         AudioRenderer::blockAlign,
+                                     AudioRenderer::mostDataBytes);
+    // In the wall clock's reckoning: the local time, labelled UTC.
+    const QDateTime local = draft.lastModified();
+    const QDateTime written(local.date(), local.time(), Qt::UTC);
+
+    QFile file(path);
+    QString outcome;
+    // Its sizes may be those of the placeholder or, when the run ended within a save, the final ones.
+    const auto isCapture = [&file] {
+        const QByteArray start = file.read(16);
+        return start.size() == 16 && start.startsWith("RIFF") && start.sliced(8) == "WAVEfmt ";
+    };
+    if (dataSize > 0 && file.open(QIODevice::ReadWrite) && isCapture() &&
+        file.resize(AudioRenderer::HEADER_SIZE + dataSize) && file.seek(0) &&
+        file.write(AddHeader(dataSize)) == AudioRenderer::HEADER_SIZE && file.flush()) {
+        file.close();
+        if (CaptureWriter::MoveToFreeName(path, FileStem(written), outcome)) {
+            Log::Info("Saved the capture that an earlier run left unfinished as " + outcome);
+            return;
+        }
+    }
+    file.close();
+    if (QFile::remove(path))
+        Log::Info("Removed the unusable capture that an earlier run left unfinished");
+    else
+        Log::Error(QStringLiteral("Cannot remove %1: %2").arg(path, file.errorString()));
 }
 
 } // namespace
+
+QString AudioRenderer::DraftPath() {
+    return Files::DataFolder() + "/capture.wav.draft";
+}
+
+void AudioRenderer::OnCreate() {
+    SaveLeftDraft();
+}
+
+void AudioRenderer::OnDestroy() {
+    // What is not saved stays in the draft, for the next start.
+    DrainTap();
+    if (capturedBytes > 0)
+        HandOver();
+    writer.reset();
+}
+
+void AudioRenderer::OnFrame() {
+    DrainTap();
+    if (full && rendering)
+        emit filled();
+}
 
 void AudioRenderer::SetRendering(bool value) {
     // What is still queued belongs to the capture that ends, never to the one that begins.
@@ -67,38 +128,94 @@ void AudioRenderer::DrainTap() {
 }
 
 void AudioRenderer::Write(std::span<const float> audioData) {
+    const auto size = static_cast<qint64>(audioData.size_bytes() / 2);
+    if (capturedBytes + size > dataLimit) {
+        full = true;
+        return;
+    }
+    if (outputStream.capacity() < chunkBytes)
+        outputStream.reserve(chunkBytes);
     for (const float value : audioData) {
         const qint16 stored = qToLittleEndian(ToSixteenBits(value));
         outputStream.append(reinterpret_cast<const char*>(&stored), sizeof stored);
     }
+    capturedBytes += size;
+    if (outputStream.size() >= chunkBytes)
+        HandOver();
+}
+
+void AudioRenderer::HandOver() {
+    if (!writer)
+        writer = std::make_unique<CaptureWriter>(DraftPath(), AddHeader(0));
+    if (!outputStream.isEmpty())
+        writer->Append(std::exchange(outputStream, {}));
+}
+
+void AudioRenderer::Clear() {
+    StopRoutine(savingRoutine);
+    saving = false;
+    outputStream.clear();
+    capturedBytes = 0;
+    full = false;
+    if (std::exchange(writer, nullptr))
+        QFile::remove(DraftPath());
 }
 
 AudioRenderer::Result AudioRenderer::Save() {
-    QByteArray content = std::exchange(outputStream, {});
-    if (content.isEmpty())
+    if (capturedBytes == 0)
         return {Status::FAIL, "There is no audio data to save!"};
+    if (IsSaving())
+        return {Status::ASYNC};
+    HandOver();
+    writer->Finish(AddHeader(capturedBytes), FileStem(WallClock::Now()));
+    // Set first, since the routine may find the writer done before its first wait.
+    saving = true;
+    savingRoutine = StartRoutine(AwaitSave());
+    return {Status::ASYNC};
+}
 
-    AddHeader(content);
-    try {
-        const QString fileName = FreeFileName();
-        Files::Replace(fileName + ".wav", content);
-        StopAllRoutines();
-        StartRoutine(ConvertToMP3(fileName));
-        return {Status::SUCCESS};
-    } catch (const FileError& error) {
-        Log::Error(error.what());
-        return {Status::FAIL, error.what()};
+bool AudioRenderer::IsSaving() const {
+    return saving;
+}
+
+qint64 AudioRenderer::HeldBytes() const {
+    return outputStream.size() + (writer ? writer->HeldBytes() : 0);
+}
+
+Routine AudioRenderer::AwaitSave() {
+    while (writer->Progress() == CaptureWriter::State::finishing)
+        co_await NextFrame();
+    saving = false;
+
+    const QString outcome = writer->Outcome();
+    if (writer->Progress() == CaptureWriter::State::failed) {
+        Log::Error(outcome);
+        emit saved(false);
+        co_return;
     }
+    writer.reset();
+    capturedBytes = 0;
+    full = false;
+    StopRoutine(playback);
+    playback = StartRoutine(ConvertToMP3(outcome.chopped(4)));
+    emit saved(true);
 }
 
 Routine AudioRenderer::ConvertToMP3(QString fileName) {
-    const QString path = fileName + ".wav";
+    const std::string path = QFile::encodeName(fileName + ".wav").toStdString();
+    std::future<std::unique_ptr<Sample>> reading =
+        InBackground<std::unique_ptr<Sample>>([path] { return Sample::Read(path); });
+    do
+        co_await NextFrame();
+    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+
     SoundPool& pool = *SoundPool::instance;
     pool.Unload(playedSample);
-    playedSample = pool.Load(path, SoundPool::Origin::file);
-    pool.Play(playedSample, 1, SoundPool::sameAsLeft, playbackPriority);
+    std::unique_ptr<Sample> sample = reading.get();
     // The spare second covers the device's lag behind the game clock.
-    const float length = pool.Length(path, SoundPool::Origin::file) + 1;
+    const double length = static_cast<double>(sample->FrameCount()) / sample->FrameRate() + 1;
+    playedSample = pool.Add(std::move(sample));
+    pool.Play(playedSample, 1, SoundPool::sameAsLeft, playbackPriority);
     co_await Seconds(length);
     pool.Unload(playedSample);
 }

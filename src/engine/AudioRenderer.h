@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/CaptureWriter.h"
 #include "platform/audio/SoundPool.h"
 #include "platform/scene/Component.h"
 
 /// Captures the final mix, which is what the player hears, and saves it as a WAV file.
 ///
-/// Main thread only: the audio thread hands its blocks over through the sound pool's lock-free tap.
+/// Main thread only: the audio thread hands its blocks over through the sound pool's lock-free tap,
+/// and a writer thread streams them into a draft file of the data folder while the capture runs, so
+/// that memory stays flat however long it lasts. A save completes the draft and names it.
 class AudioRenderer : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -22,25 +25,55 @@ public:
     static constexpr int BITS_PER_SAMPLE = 16;
     static constexpr int SAMPLE_RATE = 44100;
     static constexpr int channels = 2;
+    static constexpr int blockAlign = channels * BITS_PER_SAMPLE / 8;
+    /// The header's sizes have 32 bits, and the whole file stays within 4 GiB.
+    static constexpr qint64 mostDataBytes = (qint64(1) << 32) - HEADER_SIZE;
+
+    /// Where a capture grows until it is saved. What a killed run left there is saved at the next start.
+    static QString DraftPath();
 
     bool Rendering() const { return rendering; }
     void SetRendering(bool value);
 
-    /// Appends interleaved values; those beyond full scale saturate.
+    /// Appends interleaved values; those beyond full scale saturate. Once the capture holds as much
+    /// as a file can, the rest is left out and `filled` is raised.
     void Write(std::span<const float> audioData);
-    void Clear() { outputStream.clear(); }
-    /// Moves the capture into a new file of the data folder, named by the time, and plays that once.
+    /// Drops the capture and its draft.
+    void Clear();
+    /// Hands the capture over to be completed under a name of the time: ASYNC, and `saved` follows;
+    /// FAIL when there is nothing to save. A capture whose save failed is kept, and may be saved again.
     Result Save();
+    bool IsSaving() const;
+    /// The capture's bytes in memory, not yet on disk.
+    qint64 HeldBytes() const;
+
+    /// Lowered by tests, which cannot fill 4 GiB.
+    qint64 dataLimit = mostDataBytes;
+
+signals:
+    void saved(bool success);
+    void filled();
 
 protected:
-    void OnFrame() override { DrainTap(); }
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
 
 private:
     void DrainTap();
+    void HandOver();
+    Routine AwaitSave();
     /// Plays the written file, named without its ".wav". For all its name, it writes no other.
     Routine ConvertToMP3(QString fileName);
 
     bool rendering = false;
+    /// The newest captured bytes, which go to the writer in chunks.
     QByteArray outputStream;
+    qint64 capturedBytes = 0;
+    bool full = false;
+    std::unique_ptr<CaptureWriter> writer;
+    bool saving = false;
+    RoutineId savingRoutine = RoutineId::none;
+    RoutineId playback = RoutineId::none;
     int playedSample = SoundPool::noId;
 };

@@ -9,12 +9,29 @@ void SoundRecord::OnCreate() {
     instance = this;
     HideLine();
     SetRecordingTime(0);
+    connect(audioRenderer, &AudioRenderer::saved, this, &SoundRecord::SaveEnded);
+    // A capture as large as a file can hold saves itself.
+    connect(audioRenderer, &AudioRenderer::filled, this, [this] {
+        if (audioRenderer->Rendering())
+            BtRecord();
+    });
 }
 
 void SoundRecord::BtRecord() {
-    Log::Guard([this] { audioRenderer->Rendering() ? StopRecord() : StartRecord(); });
+    Log::Guard([this] {
+        if (audioRenderer->Rendering())
+            StopRecord();
+        else if (SaveFailed())
+            audioRenderer->Save();
+        else if (!audioRenderer->IsSaving())
+            StartRecord();
+    });
     recordedSteps = 0;
     SetRecordingTime(0);
+}
+
+void SoundRecord::SaveEnded(bool success) {
+    SetSaveFailed(!success);
 }
 
 void SoundRecord::StartRecord() {

@@ -10,11 +10,15 @@ class SoundRecord : public Component {
     QML_ELEMENT
     LAYOUT_FIELD(AudioRenderer*, audioRenderer)
     LAYOUT_FIELD(Label*, txRecordingTime)
+    /// Says that the last save failed; the app gives it its text.
+    LAYOUT_FIELD(Label*, txSaveFailed)
     /// The four lines around the screen.
     LAYOUT_FIELD(Node*, lines)
     /// Shows and hides the button alone; a capture goes on without it.
     OBSERVED_FIELD(bool, buttonShown, ButtonShown, false)
     OBSERVED_FIELD(bool, isRecording, IsRecording, false)
+    /// The capture is kept after a failed save, and the next press saves it again.
+    OBSERVED_FIELD(bool, saveFailed, SaveFailed, false)
 
 public:
     static inline QPointer<SoundRecord> instance;
@@ -29,6 +33,8 @@ protected:
     void OnStep() override;
 
 private:
+    void SaveEnded(bool success);
+
     void ShowLine() { lines->SetActive(true); }
     void HideLine() { lines->SetActive(false); }
 

@@ -46,6 +46,8 @@ TEST_F(FirstStartJourney, FromTheTutorialThroughEveryMenuToARestartThatKeepsItAl
     OpenMenu();
     Tap("btCapture");
     EXPECT_FALSE(Find("captureFrame"));
+    // It is completed on a thread of its own.
+    WaitUntil([this] { return !QDir(DataFolder()).entryList({"*.wav"}).isEmpty(); });
     const QFileInfoList captures = QDir(DataFolder()).entryInfoList({"*.wav"});
     ASSERT_EQ(captures.size(), 1);
     const Sound capture = Sound::Read(captures[0].filePath());

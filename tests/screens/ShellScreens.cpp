@@ -1,3 +1,4 @@
+#include "engine/SoundRecord.h"
 #include "shell/CanvasManager.h"
 #include "support/Screens.h"
 
@@ -21,6 +22,11 @@ std::shared_ptr<void> ForDevelopers(Rig&) {
 const Screens::Registration screens{
     {"menu", [](Rig&) { Host().ShowGameMenu(); }},
     {.name = "menu_development", .open = [](Rig&) { Host().ShowGameMenu(); }, .beforeLaunch = ForDevelopers},
+    {"menu_capture_failed",
+     [](Rig&) {
+         Host().ShowGameMenu();
+         SoundRecord::instance->SetSaveFailed(true);
+     }},
     {.name = "settings", .open = [](Rig&) { Host().ShowGameSettings(); }, .beforeLaunch = SetSocialPages},
     {"rate", [](Rig&) { Host().ShowPanelRate(); }},
     {"drum_delete", [](Rig&) { Host().ShowDrumKitDelete(0); }},

@@ -288,6 +288,20 @@ Sound Rig::Listen(double seconds) {
     return std::move(heard);
 }
 
+Sound Rig::ListenFrom(const std::function<bool()>& begun, double seconds, double realSecondsAtMost) {
+    const QDeadlineTimer deadline(qRound64(realSecondsAtMost * 1000));
+    listening = true;
+    do {
+        if (deadline.hasExpired())
+            throw std::runtime_error("What the test waits for did not happen");
+        heard = {};
+        Step();
+    } while (!begun());
+    Wait(seconds - frameSeconds);
+    listening = false;
+    return std::move(heard);
+}
+
 void Rig::RenderSound() {
     const qint64 due = qRound64(GameClock::Now() * Mixer::frameRate);
     // A device that sleeps through a frame plays nothing meanwhile.

@@ -113,6 +113,8 @@ public:
 
     /// What the sound pool puts out while that much time passes.
     Sound Listen(double seconds);
+    /// The same, from the start of the first frame after which `begun` holds, which may take real time.
+    Sound ListenFrom(const std::function<bool()>& begun, double seconds, double realSecondsAtMost = 20);
     /// Whether a visible picture is still being decoded, which takes real time. Grab waits for them.
     bool PicturesLoading() const;
     QImage Grab();

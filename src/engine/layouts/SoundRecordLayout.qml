@@ -8,6 +8,7 @@ SoundRecord {
 
     audioRenderer: renderer
     txRecordingTime: timer
+    txSaveFailed: failed
     lines: frame
 
     AudioRenderer { id: renderer }
@@ -31,20 +32,21 @@ SoundRecord {
         anchors.rightMargin: button.visible ? Theme.gap : Theme.margin
         // Without the button it moves up, clear of the header of whatever panel is open.
         y: button.visible ? button.y + (button.height - height) / 2 : frame.line
-        width: 280
+        width: record.isRecording ? 280 : 560
         height: button.visible ? 84 : button.y - frame.line
         radius: height / 2
         color: Theme.glass
         border.color: Theme.danger
         border.width: Theme.outlineWidth
-        visible: record.isRecording
+        // After a failed save it says so until a save succeeds.
+        visible: record.isRecording || record.saveFailed
 
         UiIcon {
             id: wave
             x: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
             size: 44
-            sprite: "graphic_eq"
+            sprite: record.isRecording ? "graphic_eq" : "error"
             color: Theme.danger
         }
         UiLabel {
@@ -55,6 +57,18 @@ SoundRecord {
             anchors.rightMargin: Theme.gap / 2
             alignment: Text.AlignHCenter
             bold: true
+            visible: record.isRecording
+        }
+        UiLabel {
+            id: failed
+            objectName: "captureSaveFailed"
+            anchors.fill: parent
+            anchors.leftMargin: wave.x + wave.width + Theme.gap / 2
+            // Clear of the rounded end.
+            anchors.rightMargin: parent.radius / 2
+            size: 30
+            lines: 2
+            visible: !record.isRecording
         }
     }
     UiButton {
@@ -66,9 +80,9 @@ SoundRecord {
         anchors.margins: Theme.sheetMargin + Theme.sheetPadding
         visible: record.buttonShown
         radius: height / 2
-        look: record.isRecording ? UiButton.Danger : UiButton.Plain
-        sprite: record.isRecording ? "stop" : "graphic_eq"
-        contentColor: record.isRecording ? Theme.text : Theme.danger
+        look: record.isRecording || record.saveFailed ? UiButton.Danger : UiButton.Plain
+        sprite: record.isRecording ? "stop" : record.saveFailed ? "save" : "graphic_eq"
+        contentColor: record.isRecording || record.saveFailed ? Theme.text : Theme.danger
         onClicked: record.BtRecord()
     }
 }

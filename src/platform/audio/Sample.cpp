@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -36,17 +37,27 @@ std::unique_ptr<Sample> Sample::Read(const std::string& path) {
     SndfileHandle file = Open(path);
     const int channels = file.channels();
 
-    // The header's length is not trusted with an allocation.
-    std::vector<Frame> content;
+    // The header's length is trusted with an allocation only as far as the file's size bears it out.
+    // The frames are read into their place between the paddings, since a long capture's playback
+    // could not afford a second copy.
+    std::vector<Frame> frames(padding);
+    std::error_code sizeUnknown;
+    const auto bytes = static_cast<sf_count_t>(std::filesystem::file_size(path, sizeUnknown));
+    if (!sizeUnknown)
+        frames.reserve(
+            static_cast<std::size_t>(std::min(file.frames(), bytes / (2 * channels)) + 2 * padding));
     constexpr int chunkFrames = 4096;
     std::array<std::int16_t, 2 * chunkFrames> chunk{};
     for (sf_count_t count = 0; (count = file.readf(chunk.data(), chunkFrames)) > 0;) {
         for (sf_count_t i = 0; i < count; ++i)
-            content.push_back({chunk[i * channels], chunk[i * channels + channels - 1]});
+            frames.push_back({chunk[i * channels], chunk[i * channels + channels - 1]});
     }
-    if (std::ssize(content) != file.frames())
+    if (std::ssize(frames) - padding != file.frames())
         Fail(path, "it is cut short");
-    return std::make_unique<Sample>(content, file.samplerate());
+    frames.resize(frames.size() + padding);
+    auto sample = std::make_unique<Sample>(std::span<const Frame>(), file.samplerate());
+    sample->frames = std::move(frames);
+    return sample;
 }
 
 float Sample::ReadLength(const std::string& path) {

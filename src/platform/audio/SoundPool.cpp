@@ -40,6 +40,11 @@ int SoundPool::Load(const QString& path, Origin origin) {
     std::unique_ptr<Sample> sample;
     if (!Log::Guard([&] { sample = Sample::Read(Locate(path, origin)); }))
         return noId;
+    return Add(std::move(sample));
+}
+
+int SoundPool::Add(std::unique_ptr<Sample> sample) {
+    FreeUnusedSamples();
     samples.emplace(++lastSampleId, std::move(sample));
     return lastSampleId;
 }

@@ -36,6 +36,8 @@ public:
 
     /// Gives noId and logs one line for a missing or damaged file.
     int Load(const QString& path, Origin origin = Origin::packaged);
+    /// The same for a sample that was read elsewhere, such as on the pool thread.
+    int Add(std::unique_ptr<Sample> sample);
     /// Streams of the sample that still sound fade out.
     void Unload(int sampleId);
     /// In seconds; 0 for a file that cannot be loaded.

@@ -119,4 +119,6 @@ struct MlWord {
     Phrase record_stop_save;
     Phrase record_stop_save_load;
     Phrase record_stop_dont_save;
+
+    Phrase record_capture_save_failed;
 };

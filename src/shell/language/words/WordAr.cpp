@@ -112,6 +112,7 @@ const MlWord& WordAr() {
         .record_stop_save = "حفظ",
         .record_stop_save_load = "حفظ واستماع",
         .record_stop_dont_save = "تجاهل",
+        .record_capture_save_failed = "تعذّر حفظ الصوت. اضغط للحفظ مرة أخرى.",
     };
     return words;
 }

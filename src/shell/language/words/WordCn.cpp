@@ -113,6 +113,7 @@ const MlWord& WordCn() {
         .record_stop_save = "保存",
         .record_stop_save_load = "保存并回放",
         .record_stop_dont_save = "放弃",
+        .record_capture_save_failed = "无法保存录音。点按即可再次保存。",
     };
     return words;
 }

@@ -118,6 +118,8 @@ const MlWord& WordDe() {
         .record_stop_save = "Speichern",
         .record_stop_save_load = "Speichern & anhören",
         .record_stop_dont_save = "Verwerfen",
+        .record_capture_save_failed =
+            "Die Aufnahme konnte nicht gespeichert werden. Tippe, um erneut zu speichern.",
     };
     return words;
 }

@@ -118,6 +118,7 @@ const MlWord& WordEn() {
         .record_stop_save = "Save",
         .record_stop_save_load = "Save & Review",
         .record_stop_dont_save = "Discard",
+        .record_capture_save_failed = "The sound could not be saved. Tap to save it again.",
     };
     return words;
 }

@@ -118,6 +118,7 @@ const MlWord& WordEs() {
         .record_stop_save = "Guardar",
         .record_stop_save_load = "Guardar y escuchar",
         .record_stop_dont_save = "Descartar",
+        .record_capture_save_failed = "No se pudo guardar el sonido. Toca para guardarlo de nuevo.",
     };
     return words;
 }

@@ -117,6 +117,7 @@ const MlWord& WordFi() {
         .record_stop_save = "Tallenna",
         .record_stop_save_load = "Tallenna ja kuuntele",
         .record_stop_dont_save = "Hylkää",
+        .record_capture_save_failed = "Ääntä ei voitu tallentaa. Napauta tallentaaksesi uudelleen.",
     };
     return words;
 }

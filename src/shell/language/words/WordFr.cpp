@@ -120,6 +120,7 @@ const MlWord& WordFr() {
         .record_stop_save = "Sauvegarder",
         .record_stop_save_load = "Sauvegarder et écouter",
         .record_stop_dont_save = "Abandonner",
+        .record_capture_save_failed = "Le son n'a pas pu être enregistré. Touchez pour réessayer.",
     };
     return words;
 }

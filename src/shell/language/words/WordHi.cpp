@@ -114,6 +114,7 @@ const MlWord& WordHi() {
         .record_stop_save = "सेव करें",
         .record_stop_save_load = "सेव करें और सुनें",
         .record_stop_dont_save = "सेव न करें",
+        .record_capture_save_failed = "ध्वनि सेव नहीं हो सकी। फिर से सेव करने के लिए टैप करें।",
     };
     return words;
 }

@@ -119,6 +119,7 @@ const MlWord& WordId() {
         .record_stop_save = "Simpan",
         .record_stop_save_load = "Simpan & Dengarkan",
         .record_stop_dont_save = "Buang",
+        .record_capture_save_failed = "Suara tidak dapat disimpan. Ketuk untuk menyimpan lagi.",
     };
     return words;
 }

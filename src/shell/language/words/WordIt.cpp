@@ -118,6 +118,7 @@ const MlWord& WordIt() {
         .record_stop_save = "Salva",
         .record_stop_save_load = "Salva e riascolta",
         .record_stop_dont_save = "Scarta",
+        .record_capture_save_failed = "Non è stato possibile salvare il suono. Tocca per salvarlo di nuovo.",
     };
     return words;
 }

@@ -114,6 +114,7 @@ const MlWord& WordJp() {
         .record_stop_save = "保存",
         .record_stop_save_load = "保存して再生",
         .record_stop_dont_save = "破棄",
+        .record_capture_save_failed = "サウンドを保存できませんでした。タップしてもう一度保存します。",
     };
     return words;
 }

@@ -113,6 +113,7 @@ const MlWord& WordKr() {
         .record_stop_save = "저장",
         .record_stop_save_load = "저장 후 듣기",
         .record_stop_dont_save = "저장 안 함",
+        .record_capture_save_failed = "소리를 저장하지 못했습니다. 다시 저장하려면 누르세요.",
     };
     return words;
 }

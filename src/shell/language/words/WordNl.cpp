@@ -118,6 +118,8 @@ const MlWord& WordNl() {
         .record_stop_save = "Opslaan",
         .record_stop_save_load = "Opslaan en beluisteren",
         .record_stop_dont_save = "Weggooien",
+        .record_capture_save_failed =
+            "Het geluid kon niet worden opgeslagen. Tik om het opnieuw op te slaan.",
     };
     return words;
 }

@@ -118,6 +118,7 @@ const MlWord& WordNo() {
         .record_stop_save = "Lagre",
         .record_stop_save_load = "Lagre og lytt",
         .record_stop_dont_save = "Forkast",
+        .record_capture_save_failed = "Lyden kunne ikke lagres. Trykk for å lagre den på nytt.",
     };
     return words;
 }

@@ -114,6 +114,7 @@ const MlWord& WordPl() {
         .record_stop_save = "Zapisz",
         .record_stop_save_load = "Zapisz i odsłuchaj",
         .record_stop_dont_save = "Odrzuć",
+        .record_capture_save_failed = "Nie udało się zapisać dźwięku. Stuknij, aby zapisać ponownie.",
     };
     return words;
 }

@@ -118,6 +118,7 @@ const MlWord& WordPt() {
         .record_stop_save = "Salvar",
         .record_stop_save_load = "Salvar e ouvir",
         .record_stop_dont_save = "Descartar",
+        .record_capture_save_failed = "Não foi possível salvar o som. Toque para salvar novamente.",
     };
     return words;
 }

@@ -116,6 +116,7 @@ const MlWord& WordRu() {
         .record_stop_save = "Сохранить",
         .record_stop_save_load = "Сохранить и прослушать",
         .record_stop_dont_save = "Не сохранять",
+        .record_capture_save_failed = "Не удалось сохранить звук. Нажмите, чтобы сохранить снова.",
     };
     return words;
 }

@@ -118,6 +118,7 @@ const MlWord& WordSe() {
         .record_stop_save = "Spara",
         .record_stop_save_load = "Spara och lyssna",
         .record_stop_dont_save = "Släng",
+        .record_capture_save_failed = "Ljudet kunde inte sparas. Tryck för att spara det igen.",
     };
     return words;
 }

@@ -112,6 +112,7 @@ const MlWord& WordTh() {
         .record_stop_save = "บันทึก",
         .record_stop_save_load = "บันทึกและฟัง",
         .record_stop_dont_save = "ทิ้ง",
+        .record_capture_save_failed = "ไม่สามารถบันทึกเสียงได้ แตะเพื่อบันทึกอีกครั้ง",
     };
     return words;
 }

@@ -117,6 +117,7 @@ const MlWord& WordTr() {
         .record_stop_save = "Kaydet",
         .record_stop_save_load = "Kaydet ve Dinle",
         .record_stop_dont_save = "Kaydetme",
+        .record_capture_save_failed = "Ses kaydedilemedi. Yeniden kaydetmek için dokunun.",
     };
     return words;
 }

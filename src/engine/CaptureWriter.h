@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+/// Streams a capture into a file on a thread of its own, so that neither the audio thread nor the main
+/// thread ever waits for the disk. What cannot be written yet, on a full disk or in a folder that takes
+/// no files, stays in memory and is tried again with the next bytes or the next Finish.
+///
+/// The main thread makes it, appends and finishes; the writing thread does all the rest.
+class CaptureWriter {
+public:
+    enum class State { writing, finishing, finished, failed };
+
+    /// The file at `path` begins with `header`, which Finish overwrites.
+    CaptureWriter(QString path, QByteArray header);
+    /// Writes out what it can and leaves the file where it is, for the next start to find.
+    ~CaptureWriter();
+    CaptureWriter(const CaptureWriter&) = delete;
+    CaptureWriter& operator=(const CaptureWriter&) = delete;
+
+    void Append(QByteArray bytes);
+    /// Puts `header` in the place of the first, syncs the file and moves it to `stem` + ".wav", or to
+    /// `stem` + "-2.wav" and so on where that is taken. After a failure it may be asked again.
+    void Finish(QByteArray header, QString stem);
+
+    /// Moves a file to `stem` + ".wav", or to `stem` + "-2.wav" and so on where that is taken. Gives in
+    /// `outcome` the new path, or what went wrong.
+    static bool MoveToFreeName(const QString& from, const QString& stem, QString& outcome);
+
+    State Progress() const;
+    /// Once finished, the file's path; once failed, why.
+    QString Outcome() const;
+    /// Bytes appended but not yet on disk.
+    qint64 HeldBytes() const;
+
+private:
+    struct Work {
+        std::deque<QByteArray> pending;
+        qint64 heldBytes = 0;
+        QByteArray finalHeader;
+        QString stem;
+        State state = State::writing;
+        bool changed = false;
+        QString outcome;
+    };
+
+    void Run(const std::stop_token& stop);
+    /// Writing thread, without the lock. Gives an empty text, or what went wrong.
+    QString WriteOut(std::deque<QByteArray>& chunks, qint64& written);
+    /// Gives in `outcome` the file's new path, or what went wrong.
+    bool Complete(const QByteArray& header, const QString& stem, QString& outcome);
+    void Close();
+
+    const QString path;
+    mutable std::mutex mutex;
+    std::condition_variable_any wake;
+    Work work;
+    /// Owned by the writing thread.
+    int file = -1;
+    std::jthread thread;
+};
