@@ -20,9 +20,12 @@ const Sprite* FindSprite(const QString& name) {
 
 } // namespace
 
-QUrl PieceArt::PictureUrl(const QString& drumKitId, bool preview) const {
-    const PieceAssets assets = PieceAssets::Of(drumKitId);
-    return StageInfo().AssetUrl(preview ? assets.previewPath : assets.picturePath);
+QUrl PieceArt::PictureUrl(const QString& drumKitId, double pixelsPerUnit) const {
+    return StageInfo().AssetUrl(PieceAssets::Of(drumKitId).PicturePathAt(pixelsPerUnit));
+}
+
+QUrl PieceArt::PreviewUrl(const QString& drumKitId) const {
+    return StageInfo().AssetUrl(PieceAssets::Of(drumKitId).previewPath);
 }
 
 double PieceArt::PictureSide(const QString& drumKitId) const {

@@ -12,7 +12,9 @@ class PieceArt : public QObject {
     QML_SINGLETON
 
 public:
-    Q_INVOKABLE QUrl PictureUrl(const QString& drumKitId, bool preview) const;
+    /// The picture that is sharp where a world unit covers that many pixels of the screen.
+    Q_INVOKABLE QUrl PictureUrl(const QString& drumKitId, double pixelsPerUnit) const;
+    Q_INVOKABLE QUrl PreviewUrl(const QString& drumKitId) const;
     Q_INVOKABLE double PictureSide(const QString& drumKitId) const;
     Q_INVOKABLE double Radius(const QString& drumKitId) const;
 

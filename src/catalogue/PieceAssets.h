@@ -30,12 +30,25 @@ struct PieceAssets {
     PieceShape shape;
     /// Sample A, then B and C where the kind has them.
     QStringList audioPath;
+    /// Sharp on 1080 lines at scale 1, where a world unit is `picturePixelsPerUnit` pixels.
     QString picturePath;
+    /// The same at twice the width, for more lines or a larger scale.
+    QString largePicturePath;
     /// The same picture, small, for cards and lists.
     QString previewPath;
 
+    static constexpr double picturePixelsPerUnit = 108;
+
     /// Empty, and of DrumType::none, for an id that the catalogue lacks.
     static PieceAssets Of(const QString& drumKitId);
+
+    /// The picture to draw where a world unit covers `pixelsPerUnit` pixels of the screen (its lines
+    /// over the world's height, times the piece's scale): the small one while it would be enlarged by a
+    /// fifth at most, beyond that the large one, which the scene draws scaled down. The large one takes
+    /// four times the memory, so a small screen never loads it.
+    const QString& PicturePathAt(double pixelsPerUnit) const {
+        return pixelsPerUnit > 1.2 * picturePixelsPerUnit ? largePicturePath : picturePath;
+    }
 
     static constexpr const char* metronomePath = "sounds/metronome.wav";
 };
