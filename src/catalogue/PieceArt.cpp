@@ -20,8 +20,9 @@ const Sprite* FindSprite(const QString& name) {
 
 } // namespace
 
-QUrl PieceArt::PictureUrl(const QString& drumKitId, double pixelsPerUnit) const {
-    return StageInfo().AssetUrl(PieceAssets::Of(drumKitId).PicturePathAt(pixelsPerUnit));
+QUrl PieceArt::PictureUrl(const QString& drumKitId, bool large) const {
+    const PieceAssets assets = PieceAssets::Of(drumKitId);
+    return StageInfo().AssetUrl(large ? assets.largePicturePath : assets.picturePath);
 }
 
 QUrl PieceArt::PreviewUrl(const QString& drumKitId) const {

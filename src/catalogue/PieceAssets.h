@@ -42,13 +42,11 @@ struct PieceAssets {
     /// Empty, and of DrumType::none, for an id that the catalogue lacks.
     static PieceAssets Of(const QString& drumKitId);
 
-    /// The picture to draw where a world unit covers `pixelsPerUnit` pixels of the screen (its lines
-    /// over the world's height, times the piece's scale): the small one while it would be enlarged by a
-    /// fifth at most, beyond that the large one, which the scene draws scaled down. The large one takes
-    /// four times the memory, so a small screen never loads it.
-    const QString& PicturePathAt(double pixelsPerUnit) const {
-        return pixelsPerUnit > 1.2 * picturePixelsPerUnit ? largePicturePath : picturePath;
-    }
+    /// Whether to draw the large picture where a world unit covers `pixelsPerUnit` pixels of the screen
+    /// (its lines over the world's height, times the piece's scale): not while the small one would be
+    /// enlarged by a fifth at most. The scene draws the large one scaled down. It takes four times the
+    /// memory, so a small screen never loads it.
+    static bool IsLargeAt(double pixelsPerUnit) { return pixelsPerUnit > 1.2 * picturePixelsPerUnit; }
 
     static constexpr const char* metronomePath = "sounds/metronome.wav";
 };

@@ -11,14 +11,22 @@ protected:
         OpenPresetOf(*this, {KitAt("rock:snare", {0, 0})});
     }
 
-    static QString Shown() {
-        const QString source = LivePiece("rock:snare").image->property("source").toUrl().toLocalFile();
+    /// "small" or "large", or what else the piece's picture shows.
+    QString Shown() {
+        WaitUntil([this] { return !PicturesLoading(); });
+        QQuickItem* picture = LivePiece("rock:snare").image;
         const PieceAssets assets = PieceAssets::Of("rock:snare");
-        for (const QString& path : {assets.picturePath, assets.largePicturePath}) {
-            if (source.endsWith('/' + path))
-                return path == assets.largePicturePath ? "large" : "small";
+        QStringList shown;
+        for (const QQuickItem* item : QList{picture} + picture->childItems()) {
+            const QString source = item->property("source").toUrl().toLocalFile();
+            if (source.endsWith('/' + assets.picturePath))
+                shown += "small";
+            else if (source.endsWith('/' + assets.largePicturePath))
+                shown += "large";
+            else if (!source.isEmpty())
+                shown += source;
         }
-        return source;
+        return shown.join(" and ");
     }
 };
 
