@@ -133,8 +133,9 @@ Tracing::Tracing(const Model& model, QSizeF size)
             keep(centre, pixel, 1);
             continue;
         }
-        // Edges and tight curves take more samples, no two of them in one row or column.
-        constexpr int count = 8;
+        // Edges and tight curves take more samples, no two of them in one row or column. The small picture
+        // has four times as many of them in each of its pixels.
+        constexpr int count = 4;
         for (int i = 0; i < count; ++i) {
             Spot spot = look(pixel, (i + 0.5f) / count, (i * 3 % count + 0.5f) / count);
             if (spot.part == centre.part) {
