@@ -17,6 +17,8 @@ void DecodeKit(benchmark::State& state, QString PieceAssets::*path) {
     }
 }
 BENCHMARK_CAPTURE(DecodeKit, playing, &PieceAssets::picturePath)->Unit(benchmark::kMillisecond);
+/// On more than about 1300 lines, or at a larger scale.
+BENCHMARK_CAPTURE(DecodeKit, large, &PieceAssets::largePicturePath)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecodeKit, preview, &PieceAssets::previewPath)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -20,9 +20,13 @@ const Sprite* FindSprite(const QString& name) {
 
 } // namespace
 
-QUrl PieceArt::PictureUrl(const QString& drumKitId, bool preview) const {
+QUrl PieceArt::PictureUrl(const QString& drumKitId, bool large) const {
     const PieceAssets assets = PieceAssets::Of(drumKitId);
-    return StageInfo().AssetUrl(preview ? assets.previewPath : assets.picturePath);
+    return StageInfo().AssetUrl(large ? assets.largePicturePath : assets.picturePath);
+}
+
+QUrl PieceArt::PreviewUrl(const QString& drumKitId) const {
+    return StageInfo().AssetUrl(PieceAssets::Of(drumKitId).previewPath);
 }
 
 double PieceArt::PictureSide(const QString& drumKitId) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/PieceAssets.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QSizeF>
@@ -12,7 +14,10 @@ class PieceArt : public QObject {
     QML_SINGLETON
 
 public:
-    Q_INVOKABLE QUrl PictureUrl(const QString& drumKitId, bool preview) const;
+    Q_INVOKABLE QUrl PictureUrl(const QString& drumKitId, bool large) const;
+    /// Whether the large picture is needed where a world unit covers that many pixels of the screen.
+    Q_INVOKABLE bool IsLargeAt(double pixelsPerUnit) const { return PieceAssets::IsLargeAt(pixelsPerUnit); }
+    Q_INVOKABLE QUrl PreviewUrl(const QString& drumKitId) const;
     Q_INVOKABLE double PictureSide(const QString& drumKitId) const;
     Q_INVOKABLE double Radius(const QString& drumKitId) const;
 

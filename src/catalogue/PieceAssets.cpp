@@ -56,8 +56,12 @@ PieceAssets PieceAssets::Of(const QString& drumKitId) {
     if (!drum)
         return {};
     const QString stem = QString(drumKitId).replace(':', '/');
-    PieceAssets assets{
-        drum->type, PieceShape::Of(drum->type), {}, "pieces/" + stem + ".png", "previews/" + stem + ".png"};
+    PieceAssets assets{drum->type,
+                       PieceShape::Of(drum->type),
+                       {},
+                       "pieces/" + stem + ".png",
+                       "large/" + stem + ".png",
+                       "previews/" + stem + ".png"};
     for (int i = 0; i < assets.shape.sampleCount; ++i)
         assets.audioPath.append("sounds/" + stem + '_' + QChar('A' + i) + ".wav");
     return assets;

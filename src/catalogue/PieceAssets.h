@@ -30,12 +30,23 @@ struct PieceAssets {
     PieceShape shape;
     /// Sample A, then B and C where the kind has them.
     QStringList audioPath;
+    /// Sharp on 1080 lines at scale 1, where a world unit is `picturePixelsPerUnit` pixels.
     QString picturePath;
+    /// The same at twice the width, for more lines or a larger scale.
+    QString largePicturePath;
     /// The same picture, small, for cards and lists.
     QString previewPath;
 
+    static constexpr double picturePixelsPerUnit = 108;
+
     /// Empty, and of DrumType::none, for an id that the catalogue lacks.
     static PieceAssets Of(const QString& drumKitId);
+
+    /// Whether to draw the large picture where a world unit covers `pixelsPerUnit` pixels of the screen
+    /// (its lines over the world's height, times the piece's scale): not while the small one would be
+    /// enlarged by a fifth at most. The scene draws the large one scaled down. It takes four times the
+    /// memory, so a small screen never loads it.
+    static bool IsLargeAt(double pixelsPerUnit) { return pixelsPerUnit > 1.2 * picturePixelsPerUnit; }
 
     static constexpr const char* metronomePath = "sounds/metronome.wav";
 };

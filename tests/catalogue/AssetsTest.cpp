@@ -73,9 +73,10 @@ TEST(AssetsTest, EveryPieceHasPicturesOfItsOwnThatFitItsTouchCircle) {
         const QByteArray preview = Files::Read(Files::AssetPath(piece.previewPath));
         previews.insert(preview);
         ExpectFitsTouchCircle(QImage::fromData(preview), piece.shape);
-        // Enough for a window 1080 pixels high.
-        EXPECT_GE(QImageReader(Files::AssetPath(piece.picturePath)).size().width(),
-                  piece.shape.pictureSide * 108 - 1);
+        // Enough for a window 1080 pixels high, and the large one for 2160.
+        const QSize size = QImageReader(Files::AssetPath(piece.picturePath)).size();
+        EXPECT_GE(size.width(), piece.shape.pictureSide * 108 - 1);
+        EXPECT_EQ(QImageReader(Files::AssetPath(piece.largePicturePath)).size(), 2 * size);
     }
     EXPECT_EQ(previews.size(), 342);
 }

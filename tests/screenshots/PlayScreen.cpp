@@ -16,6 +16,18 @@ TEST_F(PlayScreens, TheKitOnEveryShapeOfScreen) {
     }
 }
 
+TEST_F(PlayScreens, TheKitOnALargeScreenAndPiecesScaledUp) {
+    LaunchToPlay(*this, {3840, 2160});
+    SaveScreenshot("play-2160");
+
+    LaunchToPlay(*this, {1920, 1080});
+    PresetKitV2 snare = KitAt("rock:snare", {-4.2f, 0});
+    PresetKitV2 ride = KitAt("rock:ride", {4.2f, 0});
+    snare.scale = ride.scale = 2;
+    OpenPresetOf(*this, {snare, ride});
+    SaveScreenshot("play-scale-2");
+}
+
 TEST_F(PlayScreens, RecordingWithSticksOnATablet) {
     LaunchToPlay(*this, {1440, 1080});
     GameControl::instance->SetStickEffect(true);

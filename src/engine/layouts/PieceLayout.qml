@@ -17,6 +17,7 @@ DrumKit {
         x: -width / 2
         y: -height / 2
         drumKitId: piece.drumKitId
+        shownScale: piece.scale
     }
     Node {
         id: altMarker

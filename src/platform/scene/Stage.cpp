@@ -82,6 +82,17 @@ void Stage::FitCanvas() {
     canvas->setPosition({std::round(margin.width()), std::round(margin.height())});
 }
 
+StageInfo::StageInfo() {
+    if (Stage::instance)
+        connect(Stage::instance->Canvas(), &QQuickItem::scaleChanged, this,
+                &StageInfo::shownPixelsPerUnitChanged);
+}
+
+double StageInfo::ShownPixelsPerUnit() const {
+    Stage& stage = *Stage::instance;
+    return stage.Canvas()->scale() * stage.Window().devicePixelRatio();
+}
+
 double StageInfo::PixelsPerUnit() const {
     Stage& stage = *Stage::instance;
     return stage.MainCamera().pixelHeight * stage.Window().devicePixelRatio() / Stage::canvasHeight;

@@ -52,10 +52,18 @@ class StageInfo : public QObject {
     Q_PROPERTY(double worldUnit READ WorldUnit CONSTANT)
     /// Device pixels in a canvas unit as the window opened: for the `sourceSize` of pictures.
     Q_PROPERTY(double pixelsPerUnit READ PixelsPerUnit CONSTANT)
+    /// Device pixels in a canvas unit as the window is now: for the choice of a picture that must be sharp.
+    Q_PROPERTY(double shownPixelsPerUnit READ ShownPixelsPerUnit NOTIFY shownPixelsPerUnitChanged)
 
 public:
+    StageInfo();
+
     double WorldUnit() const { return Node::canvasUnitsPerWorldUnit; }
     double PixelsPerUnit() const;
+    double ShownPixelsPerUnit() const;
     /// The address of a packaged picture; empty for an empty path.
     Q_INVOKABLE QUrl AssetUrl(const QString& packagedPath) const;
+
+signals:
+    void shownPixelsPerUnitChanged();
 };

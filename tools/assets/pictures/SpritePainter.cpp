@@ -34,9 +34,9 @@ Nearest NearestOfStick(Vec p) {
 }
 
 QImage Solid(const Sprite& sprite, const Model& model) {
-    return Tracing(model, sprite.size).Paint([](const Spot& spot) {
-        return Materials::OfFitting(spot, Finish().plating);
-    });
+    return Tracing(model, sprite.size)
+        .Paint([](const Spot& spot) { return Materials::OfFitting(spot, Finish().plating); })
+        .small;
 }
 
 /// `draw` works in world units around the centre, with y down.

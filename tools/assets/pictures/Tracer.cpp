@@ -105,8 +105,8 @@ std::vector<float> BlurAndTranspose(const std::vector<float>& values, int width,
 } // namespace
 
 Tracing::Tracing(const Model& model, QSizeF size)
-    : width(qRound(size.width() * pixelsPerUnit)), height(qRound(size.height() * pixelsPerUnit)),
-      coverage(width * height) {
+    : width(2 * qRound(size.width() * pixelsPerUnit / 2)),
+      height(2 * qRound(size.height() * pixelsPerUnit / 2)), coverage(width * height) {
     const auto look = [&](int pixel, float dx, float dy) {
         const int row = pixel / width;
         return Look(model, (pixel % width + dx - width / 2.0f) / pixelsPerUnit,
@@ -133,8 +133,9 @@ Tracing::Tracing(const Model& model, QSizeF size)
             keep(centre, pixel, 1);
             continue;
         }
-        // Edges and tight curves take more samples, no two of them in one row or column.
-        constexpr int count = 8;
+        // Edges and tight curves take more samples, no two of them in one row or column. The small picture
+        // has four times as many of them in each of its pixels.
+        constexpr int count = 4;
         for (int i = 0; i < count; ++i) {
             Spot spot = look(pixel, (i + 0.5f) / count, (i * 3 % count + 0.5f) / count);
             if (spot.part == centre.part) {
@@ -168,19 +169,39 @@ void Tracing::CastShadow(const Model& model) {
     }
 }
 
-QImage Tracing::Paint(const Shader& shader) const {
+Tracing::Pictures Tracing::Paint(const Shader& shader) const {
     std::vector<Colour> sums(coverage.size());
     for (const Sample& sample : samples)
         sums[sample.pixel] += Develop(shader(sample.spot)) * sample.weight;
 
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
-    for (std::size_t i = 0; i < sums.size(); ++i) {
-        const float covered = coverage[i];
-        const Colour colour = covered > 0 ? sums[i] * (1 / covered) : Colour{};
+    // `covered` is the share of the pixel that the model covers, and `light` what its samples bring in it.
+    const auto pixel = [](Colour light, float covered, float shadow) {
+        const Colour colour = covered > 0 ? light * (1 / covered) : Colour{};
         const auto channel = [covered](float linear) { return qRound(Encode(linear) * covered); };
-        pixels[i] = qRgba(channel(colour.x), channel(colour.y), channel(colour.z),
-                          qRound(255 * Mix(Clamp01(shadow[i]), 1.0f, covered)));
+        return qRgba(channel(colour.x), channel(colour.y), channel(colour.z),
+                     qRound(255 * Mix(Clamp01(shadow), 1.0f, covered)));
+    };
+
+    Pictures pictures{QImage(width, height, QImage::Format_ARGB32_Premultiplied),
+                      QImage(width / 2, height / 2, QImage::Format_ARGB32_Premultiplied)};
+    auto* large = reinterpret_cast<QRgb*>(pictures.large.bits());
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        large[i] = pixel(sums[i], coverage[i], shadow[i]);
+
+    auto* small = reinterpret_cast<QRgb*>(pictures.small.bits());
+    for (int y = 0; y < height / 2; ++y) {
+        for (int x = 0; x < width / 2; ++x) {
+            Colour light;
+            float covered = 0;
+            float shade = 0;
+            for (const int i : {2 * y * width + 2 * x, 2 * y * width + 2 * x + 1, (2 * y + 1) * width + 2 * x,
+                                (2 * y + 1) * width + 2 * x + 1}) {
+                light += sums[i];
+                covered += coverage[i];
+                shade += shadow[i];
+            }
+            small[y * (width / 2) + x] = pixel(light * 0.25f, covered / 4, shade / 4);
+        }
     }
-    return image;
+    return pictures;
 }

@@ -26,13 +26,20 @@ using Shader = std::function<Colour(const Spot&)>;
 /// every finish, so a model is traced once and painted many times.
 class Tracing {
 public:
-    /// Pixel for pixel in a window 1080 high. More would slow the change of a preset, which decodes a kit.
-    static constexpr float pixelsPerUnit = 108;
+    /// A piece is traced for a window 2160 lines high, pixel for pixel. Its small picture, for 1080 lines,
+    /// is that halved; a kit of those decodes fast enough for the change of a preset.
+    static constexpr float pixelsPerUnit = 216;
 
-    /// `size` is that of the picture, in world units around the model's origin.
+    /// `size` is that of the small picture, in world units around the model's origin; its sides are
+    /// rounded to whole pixels, and the large picture's are twice those.
     Tracing(const Model& model, QSizeF size);
 
-    QImage Paint(const Shader& shader) const;
+    struct Pictures {
+        QImage large;
+        /// Each pixel the mean of four of the large one, taken before the light is encoded.
+        QImage small;
+    };
+    Pictures Paint(const Shader& shader) const;
 
 private:
     struct Sample {

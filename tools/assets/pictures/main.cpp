@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float previewPixelsPerUnit = 48;
+static_assert(Tracing::pixelsPerUnit == 2 * PieceAssets::picturePixelsPerUnit);
 
 struct Piece {
     PieceAssets assets;
@@ -30,10 +31,11 @@ void PaintAll(const Shape& shape, Material material, const std::vector<Piece>& p
     const Tracing tracing(shape.AsModel(), {side, side});
     const Print print(shape);
     for (const Piece& piece : pieces) {
-        const QImage image = tracing.Paint(
+        const Tracing::Pictures pictures = tracing.Paint(
             [&](const Spot& spot) { return material(spot, shape, print, piece.finish, piece.seed); });
-        Save(image, output + piece.assets.picturePath);
-        Save(image.scaledToWidth(qRound(side * previewPixelsPerUnit), Qt::SmoothTransformation),
+        Save(pictures.large, output + piece.assets.largePicturePath);
+        Save(pictures.small, output + piece.assets.picturePath);
+        Save(pictures.small.scaledToWidth(qRound(side * previewPixelsPerUnit), Qt::SmoothTransformation),
              output + piece.assets.previewPath);
     }
 }
