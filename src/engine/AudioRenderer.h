@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/CaptureWriter.h"
 #include "platform/audio/SoundPool.h"
 #include "platform/scene/Component.h"
+#include "platform/storage/CaptureWriter.h"
 
 /// Captures the final mix, which is what the player hears, and saves it as a WAV file.
 ///

@@ -1,4 +1,4 @@
-#include "engine/CaptureWriter.h"
+#include "platform/storage/CaptureWriter.h"
 
 #include <QFile>
 
