@@ -37,9 +37,9 @@ protected:
             const std::string user = "stranger " + std::to_string(entry);
             const std::string name = hostileNames[entry].sent.toStdString();
             service.Sql("INSERT INTO users (id, display_name) VALUES (?, ?)", {user, name});
-            for (const char* table : {"UPDATE presets SET name = ?, user = ? WHERE id = ?",
-                                      "UPDATE recordings SET name = ?, user = ? WHERE id = ?"})
-                service.Sql(table, {name, user, entry + 1});
+            for (const char* statement : {"UPDATE presets SET name = ?, user = ? WHERE id = ?",
+                                          "UPDATE recordings SET name = ?, user = ? WHERE id = ?"})
+                service.Sql(statement, {name, user, entry + 1});
         }
         Launch();
     }
