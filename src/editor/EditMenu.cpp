@@ -3,6 +3,7 @@
 #include "editor/CanvasEdit.h"
 #include "shell/CanvasManager.h"
 #include "shell/language/MultiLanguage.h"
+#include "shell/language/UnicodeReplacer.h"
 #include "state/GameControl.h"
 
 #include <cmath>
@@ -35,7 +36,7 @@ void EditMenu::SetLanguage() {
 
 void EditMenu::SetTitle() {
     const PresetPtr preset = GameControl::instance->NowPreset();
-    edit_title->SetText(preset ? "- " + preset->name + " -" : QString());
+    edit_title->SetText(preset ? "- " + UnicodeReplacer::Replace(preset->name) + " -" : QString());
 }
 
 void EditMenu::CanvasManagerShowPlay() {

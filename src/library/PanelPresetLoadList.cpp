@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "shell/CanvasManager.h"
+#include "shell/language/UnicodeReplacer.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr int lengthWithoutSeconds = 17;
 
 void PanelPresetLoadList::Describe(const PresetV2& preset) {
     presetKey = preset.key;
-    loadPresetName->SetText(preset.name);
+    loadPresetName->SetText(UnicodeReplacer::Replace(preset.name));
     loadPresetTime->SetText(preset.modifiedDate.left(lengthWithoutSeconds));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/DrumManager.h"
 #include "platform/core/Log.h"
+#include "shell/language/UnicodeReplacer.h"
 #include "state/GameControl.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ void PanelRecordPlay::Show(int index) {
     surface.RecordPlayMediaStop = WhileAlive(&PanelRecordPlay::MediaStop);
     surface.RecordPlayShow();
 
-    txName->SetText(surface.recordData->name);
+    txName->SetText(UnicodeReplacer::Replace(surface.recordData->name));
     txEndTime->SetText(ClockText(surface.RecordPlayMaxTime()));
     slider->SetValue(0);
     Set(0);

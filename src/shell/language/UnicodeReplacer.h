@@ -2,7 +2,8 @@
 
 #include <QString>
 
-/// Prepares a name that a user typed for a list row or a card. Stored names are never changed.
+/// Prepares a name that a user typed, here or on another device, for the screen: every row, card, title
+/// and dialog that shows one passes it through here. Stored names are never changed.
 namespace UnicodeReplacer {
 
 /// Swaps a fixed set of characters for plain ones, leaves out the controls of writing direction and all
