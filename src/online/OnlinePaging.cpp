@@ -1,26 +1,14 @@
 #include "online/OnlinePaging.h"
 
+#include "platform/core/Background.h"
 #include "platform/core/Log.h"
 #include "shell/language/MultiLanguage.h"
-
-#include <QThreadPool>
-
-#include <future>
 
 namespace {
 
 constexpr qsizetype pageSize = 50;
 /// So many entries before the end, the next page is due. A short page is thus as a rule the last.
 constexpr qsizetype lead = 10;
-
-/// Unlike that of std::async, this future can be dropped without waiting for the work.
-template <typename Result>
-std::future<Result> InBackground(std::function<Result()> work) {
-    const auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
-    std::future<Result> result = task->get_future();
-    QThreadPool::globalInstance()->start([task] { (*task)(); });
-    return result;
-}
 
 } // namespace
 
@@ -49,7 +37,7 @@ Routine OnlinePaging::RefreshData(QString xData) {
     std::future<Arrival> reading = InBackground<Arrival>(std::bind_front(readPage, std::move(xData)));
     do
         co_await NextFrame();
-    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+    while (!IsReady(reading));
 
     try {
         const Arrival arrival = reading.get();

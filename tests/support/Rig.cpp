@@ -167,6 +167,11 @@ void Rig::WaitUntil(const std::function<bool()>& done, double realSecondsAtMost)
     }
 }
 
+bool Rig::RequestsHaveEnded() {
+    return HttpClient::instance->PendingCount() == 0 &&
+           (!GameControl::instance || MainLoop::instance->RoutineCount(GameControl::instance) == 0);
+}
+
 QList<QQuickItem*> Rig::VisibleItems(QQuickItem* root) const {
     QList<QQuickItem*> items;
     CollectVisible(root ? root : Stage::instance->Canvas(), items);
