@@ -80,8 +80,9 @@ public:
     void RenameRecordData(int index, const QString& newName);
     /// Appends a page of the web service to `onlineRecording`, with a console line for each of its faults.
     void GenerateOnlineRecording(const OnlineRecordingPage& page);
-    /// Appends the answer to a download to `recordData`, or throws. Does not save.
-    void AddOnlineRecording(const QString& jsonData);
+    /// Appends a downloaded recording to `recordData`, stamped with this moment, logs its faults, and saves
+    /// the record file: a replay may last until the app is killed.
+    void AddOnlineRecording(const DownloadedRecording& download);
 
 protected:
     void OnCreate() override;
