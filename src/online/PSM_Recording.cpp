@@ -43,12 +43,16 @@ Routine PSM_Recording::PostDownload(QString json, int id, VoidDelegate onFinishe
     do
         co_await NextFrame();
     while (!IsReady(reading));
+    std::future<bool> saving;
     try {
-        GameControl::instance->AddOnlineRecording(reading.get());
+        saving = GameControl::instance->AddOnlineRecording(reading.get());
     } catch (const std::exception& error) {
         Log::Error(QStringLiteral("Cannot read the downloaded recording: ") + error.what());
         co_return Call(onFailed);
     }
+    // The replay opens once the recording is safe, or once saving has failed, which is logged.
+    while (!IsReady(saving))
+        co_await NextFrame();
     Call(onFinished);
 }
 

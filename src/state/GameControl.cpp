@@ -205,10 +205,10 @@ void GameControl::GenerateOnlineRecording(const OnlineRecordingPage& page) {
     onlineRecording.insert(onlineRecording.end(), page.entries.begin(), page.entries.end());
 }
 
-void GameControl::AddOnlineRecording(const DownloadedRecording& download) {
+std::future<bool> GameControl::AddOnlineRecording(const DownloadedRecording& download) {
     for (const QString& fault : download.faults)
         Log::Error(fault);
     download.recording->id = StaticData::GetUnixTimeSeconds();
     recordData.AddDrumRecordData(download.recording);
-    SaveRecordData();
+    return files->SaveInBackground(recordData);
 }

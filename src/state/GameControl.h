@@ -7,6 +7,7 @@
 #include "state/PlayerSettings.h"
 
 #include <functional>
+#include <future>
 
 class PulsaraSocialMedia;
 class StateFiles;
@@ -81,8 +82,9 @@ public:
     /// Appends a page of the web service to `onlineRecording`, with a console line for each of its faults.
     void GenerateOnlineRecording(const OnlineRecordingPage& page);
     /// Appends a downloaded recording to `recordData`, stamped with this moment, logs its faults, and saves
-    /// the record file: a replay may last until the app is killed.
-    void AddOnlineRecording(const DownloadedRecording& download);
+    /// the record file, since a replay may last until the app is killed. A large recording takes longer
+    /// than a frame to save, so that is done on the pool thread, whose future tells when.
+    std::future<bool> AddOnlineRecording(const DownloadedRecording& download);
 
 protected:
     void OnCreate() override;

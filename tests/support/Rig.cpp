@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
+#include <QThreadPool>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -109,6 +110,8 @@ void Rig::Quit() {
     millisecondsBeforeRun = Timestamp() + 1000;
     wallClock = WallClock::Now().addSecs(60);
     app.reset();
+    // As at the end of a process, whose pool thread finishes its saves.
+    QThreadPool::globalInstance()->waitForDone();
     platform.reset();
     driver.reset();
 }
