@@ -100,6 +100,16 @@ TEST_F(OnlineRecordingsTest, ADownloadIsStoredAsItArrivesSoThatAKillDuringItsRep
     EXPECT_EQ(onDisk[0]->name, "Recording 3");
     EXPECT_EQ(onDisk[0]->online_id, 3);
     EXPECT_EQ(onDisk[0]->TouchCount(), 5);
+
+    // A folder in the file's place makes the next save fail.
+    const QString path = DataFolder() + "/recordInfoV2.dat";
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
+    Back();
+    log.TakeErrors();
+    Download("Recording 4");
+    EXPECT_EQ(Host().NowPanel(), State::record_play);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    EXPECT_THAT(Stored(), SizeIs(2));
 }
 
 TEST_F(OnlineRecordingsTest, ADownloadKeepsTheIdThatWasAskedForAndIsNeverUploadedAsTheUsersOwn) {

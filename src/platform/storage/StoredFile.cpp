@@ -44,9 +44,12 @@ bool StoredFile::Write(Writes& writes, const QString& path, bool holdsUnreadData
         writes.lastWritten = number;
         return true;
     } catch (const std::exception& error) {
-        // The log belongs to the main thread.
-        const QString message = QString::fromUtf8(error.what());
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [message] { Log::Error(message); });
+        // The log belongs to the main thread, which has it at once or in a later frame. A save that
+        // ends after the app has no one to tell.
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            const QString message = QString::fromUtf8(error.what());
+            QMetaObject::invokeMethod(app, [message] { Log::Error(message); });
+        }
         return false;
     }
 }
