@@ -1,6 +1,7 @@
 #include "FrameCost.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PackedText.h"
+#include "recordings/PanelRecordPlay.h"
 #include "support/BrowserRig.h"
 #include "support/Play.h"
 
@@ -55,7 +56,9 @@ BENCHMARK_CAPTURE(PageArrives, most_pieces, [] { return Pieces(PresetV2::mostFor
 BENCHMARK_CAPTURE(PageArrives, too_many_pieces, [] { return Pieces(10'000); })->Apply(Once);
 BENCHMARK_CAPTURE(PageArrives, bombs, Bomb)->Apply(Once);
 
-/// A recording of that many touches, from its choice until the next panel is open.
+/// The main thread's longest frame from the arrival of the answer to a download of a recording of that
+/// many touches until its replay is open, and apart from that the longest while the pieces of its preset
+/// come onto the surface, as with any change of kit. Budget: 8.3 ms until the replay is open.
 void RecordingArrives(benchmark::State& state) {
     Rig rig;
     TestWebService service;
@@ -64,14 +67,36 @@ void RecordingArrives(benchmark::State& state) {
                 {PackedText::Pack('[' + QString("0,").repeated(state.range() - 1) + "0]").toStdString()});
     rig.Launch({320, 180});
     CanvasPanel& host = *CanvasManager::instance->canvasPanel;
-    host.ShowMainOnlineSongLoad();
-    AwaitPage(rig);
+    const auto replayIsOpen = [&rig, &host] {
+        const auto* replay = rig.Find<PanelRecordPlay>();
+        return host.NowPanel() == CanvasPanel::State::record_play && replay && replay->IsLoaded();
+    };
+    double worst = 0;
+    double pieces = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        host.ShowMainOnlineSongLoad();
+        AwaitPage(rig);
+        const std::size_t asked = service.Requests("/recording_download").size();
+        service.Hold("/recording_download");
         rig.TapAt(rig.PointOf(rig.Get("load")));
-        state.counters["worst_frame_ms"] =
-            WorstFrameUntil(rig, [&host] { return !host.IsAwaitingDownload(); });
+        rig.WaitUntil([&] { return service.Requests("/recording_download").size() > asked; });
+        rig.Settle();
+        service.Release();
+        do
+            worst = std::max(worst, StepAndDraw(rig).own);
+        while (!replayIsOpen());
+        pieces = std::max(pieces, WorstFrameUntil(rig, [] { return true; }));
+        rig.Back();
+        rig.Settle();
     }
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["pieces_frame_ms"] = pieces;
 }
-BENCHMARK(RecordingArrives)->Arg(1000)->Arg(500'000)->Arg(8'000'000)->Apply(Once);
+BENCHMARK(RecordingArrives)
+    ->Arg(1000)
+    ->Arg(50'000)
+    ->Arg(500'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -207,7 +207,7 @@ Routine AudioRenderer::ConvertToMP3(QString fileName) {
         InBackground<std::unique_ptr<Sample>>([path] { return Sample::Read(path); });
     do
         co_await NextFrame();
-    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+    while (!IsReady(reading));
 
     SoundPool& pool = *SoundPool::instance;
     pool.Unload(playedSample);

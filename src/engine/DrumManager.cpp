@@ -191,17 +191,20 @@ void DrumManager::StopRecordingSaveData() {
     GameControl::instance->SaveData();
 }
 
-void DrumManager::RecordPlayShow() {
+void DrumManager::RecordPlayShow(std::vector<ReplayCursor::Touch> touches) {
     ClearDrumSet();
     showsReplay = true;
     LoadPieces(*recordData->preset);
-
-    std::vector<ReplayCursor::Touch> touches;
-    touches.reserve(recordData->TouchCount());
-    for (int i = 0; i < recordData->TouchCount(); ++i)
-        touches.push_back(
-            {{recordData->touchWorldX[i], recordData->touchWorldY[i]}, recordData->touchTime[i]});
     replay.Load(std::move(touches), GameClock::Now());
+}
+
+std::vector<ReplayCursor::Touch> DrumManager::ReplayTouchesOf(const RecordedTouches& recording) {
+    std::vector<ReplayCursor::Touch> touches;
+    const int count = recording.TouchCount();
+    touches.reserve(count);
+    for (int i = 0; i < count; ++i)
+        touches.push_back({{recording.touchWorldX[i], recording.touchWorldY[i]}, recording.touchTime[i]});
+    return touches;
 }
 
 void DrumManager::RecordPlayHide() {

@@ -119,7 +119,11 @@ public:
     // Replaying `recordData`. An `xValue` is a share of the replay's length.
 
     /// Puts the recording's pieces on the surface, and the current preset back.
-    void RecordPlayShow();
+    void RecordPlayShow() { RecordPlayShow(ReplayTouchesOf(*recordData)); }
+    /// The same with its touches, made beforehand.
+    void RecordPlayShow(std::vector<ReplayCursor::Touch> touches);
+    /// Any thread may call this for a stored recording, which never changes.
+    static std::vector<ReplayCursor::Touch> ReplayTouchesOf(const RecordedTouches& recording);
     void RecordPlayHide();
     void RecordPlayStart() { replay.Start(GameClock::Now()); }
     void RecordPlayPause() { replay.Pause(GameClock::Now()); }

@@ -43,7 +43,7 @@ Routine OnlinePaging::RefreshData(QString xData) {
     std::future<Arrival> reading = InBackground<Arrival>(std::bind_front(readPage, std::move(xData)));
     do
         co_await NextFrame();
-    while (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+    while (!IsReady(reading));
 
     try {
         const Arrival arrival = reading.get();

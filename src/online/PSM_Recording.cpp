@@ -3,6 +3,7 @@
 #include "online/PackInTurns.h"
 #include "online/PulsaraSocialMedia.h"
 #include "online/ServiceRequests.h"
+#include "platform/core/Background.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Json.h"
 #include "state/GameControl.h"
@@ -11,14 +12,9 @@ using ServiceRequests::Client;
 
 namespace {
 
-bool StoreDownload(const QString& answer) {
-    try {
-        GameControl::instance->AddOnlineRecording(answer);
-        return true;
-    } catch (const std::exception& error) {
-        Log::Error(QStringLiteral("Cannot read the downloaded recording: ") + error.what());
-        return false;
-    }
+void Call(const VoidDelegate& callback) {
+    if (callback)
+        callback();
 }
 
 } // namespace
@@ -31,16 +27,33 @@ Routine PSM_Recording::GetServerData(const QString& xSearch, int xPage, VoidDele
 
 void PSM_Recording::API_Download(int id, const VoidDelegate& onFinished, const VoidDelegate& onFailed) const {
     const QString json = Json::Write(JsonRecordingDownload{Client().GPGS_UserId(), id});
-    GameControl::instance->StartRoutine(PostDownload(json, onFinished, onFailed));
+    GameControl::instance->StartRoutine(PostDownload(json, id, onFinished, onFailed));
 }
 
-Routine PSM_Recording::PostDownload(const QString& json, const VoidDelegate& onFinished,
-                                    const VoidDelegate& onFailed) {
-    const auto onAnswer = [onFinished, onFailed](const QString& answer) {
-        if (const VoidDelegate& outcome = StoreDownload(answer) ? onFinished : onFailed)
-            outcome();
-    };
-    return ServiceRequests::Post(DownloadPath(), json, onAnswer, onFailed);
+Routine PSM_Recording::PostDownload(QString json, int id, VoidDelegate onFinished, VoidDelegate onFailed) {
+    std::optional<QString> answer;
+    co_await ServiceRequests::Post(DownloadPath(), std::move(json),
+                                   [&answer](const QString& text) { answer = text; });
+    if (!answer)
+        co_return Call(onFailed);
+
+    // Its touches can take longer than a frame to unpack.
+    std::future<DownloadedRecording> reading =
+        InBackground<DownloadedRecording>(std::bind_front(&ReadRecordingDownload, std::move(*answer), id));
+    do
+        co_await NextFrame();
+    while (!IsReady(reading));
+    std::future<bool> saving;
+    try {
+        saving = GameControl::instance->AddOnlineRecording(reading.get());
+    } catch (const std::exception& error) {
+        Log::Error(QStringLiteral("Cannot read the downloaded recording: ") + error.what());
+        co_return Call(onFailed);
+    }
+    // The replay opens once the recording is safe, or once saving has failed, which is logged.
+    while (!IsReady(saving))
+        co_await NextFrame();
+    Call(onFinished);
 }
 
 Routine PSM_Recording::GetNewData(std::vector<JsonRecord>& entries) const {

@@ -13,9 +13,9 @@ public:
     Routine GetServerData(const QString& xSearch, int xPage, VoidDelegateString onFinished,
                           VoidDelegate onFailed = {}) const;
 
-    /// Appends that online recording to the stored ones, without saving. An answer that holds no
-    /// readable recording logs one line and is a failure. The download outlives its caller, so the
-    /// callbacks must check that what they touch still exists.
+    /// Stores that online recording after the others. The answer is read on the pool thread; one that
+    /// holds no readable recording logs one line and is a failure. The download outlives its caller,
+    /// so the callbacks must check that what they touch still exists.
     void API_Download(int id, const VoidDelegate& onFinished, const VoidDelegate& onFailed = {}) const;
 
     // For the library sync.
@@ -32,8 +32,7 @@ public:
     const RecordingList& LocalData() const;
 
 private:
-    static Routine PostDownload(const QString& json, const VoidDelegate& onFinished,
-                                const VoidDelegate& onFailed);
+    static Routine PostDownload(QString json, int id, VoidDelegate onFinished, VoidDelegate onFailed);
 
     static QString RecordingPath();
     static QString DownloadPath();

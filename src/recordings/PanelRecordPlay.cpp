@@ -1,6 +1,7 @@
 #include "recordings/PanelRecordPlay.h"
 
 #include "engine/DrumManager.h"
+#include "platform/core/Background.h"
 #include "platform/core/Log.h"
 #include "shell/language/UnicodeReplacer.h"
 #include "state/GameControl.h"
@@ -13,12 +14,23 @@ void PanelRecordPlay::Show(int index) {
     surface.recordData = GameControl::instance->recordData.drumRecordData.at(index);
     surface.RecordPlayUpdateMedia = WhileAlive(&PanelRecordPlay::UpdateMedia);
     surface.RecordPlayMediaStop = WhileAlive(&PanelRecordPlay::MediaStop);
-    surface.RecordPlayShow();
 
     txName->SetText(UnicodeReplacer::Replace(surface.recordData->name));
-    txEndTime->SetText(ClockText(surface.RecordPlayMaxTime()));
     slider->SetValue(0);
     Set(0);
+    loaded = false;
+    StartRoutine(Load(surface.recordData));
+}
+
+Routine PanelRecordPlay::Load(RecordingPtr recording) {
+    std::future<std::vector<ReplayCursor::Touch>> reading = InBackground<std::vector<ReplayCursor::Touch>>(
+        [recording] { return DrumManager::ReplayTouchesOf(*recording); });
+    do
+        co_await NextFrame();
+    while (!IsReady(reading));
+    DrumManager::instance->RecordPlayShow(reading.get());
+    txEndTime->SetText(ClockText(DrumManager::instance->RecordPlayMaxTime()));
+    loaded = true;
 }
 
 void PanelRecordPlay::Hide() {
@@ -29,6 +41,8 @@ void PanelRecordPlay::Hide() {
 }
 
 void PanelRecordPlay::MediaAction() {
+    if (!loaded)
+        return;
     if (DrumManager::instance->IsRecordPlay())
         MediaPause();
     else
@@ -68,7 +82,7 @@ void PanelRecordPlay::MediaBackward() {
 void PanelRecordPlay::OnPointerUp() {
     onDrag = false;
     // Closing the panel under the finger takes the press away, which is no seek.
-    if (!ActiveInHierarchy())
+    if (!ActiveInHierarchy() || !loaded)
         return;
     DrumManager& surface = *DrumManager::instance;
     const float share = slider->Value();

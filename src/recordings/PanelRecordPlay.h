@@ -4,6 +4,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Slider.h"
 #include "shell/Panel.h"
+#include "state/DrumRecordV2.h"
 
 /// Drives the replay of one stored recording on the drum surface, and draws its progress.
 class PanelRecordPlay : public Panel {
@@ -20,10 +21,12 @@ class PanelRecordPlay : public Panel {
 
 public:
     void Open(const PanelArguments& arguments) override { Show(arguments.index); }
-    /// Puts the recording's pieces on the surface; the replay waits for the play button.
+    /// Puts the recording's pieces on the surface in the next frame; the replay waits for the play button.
     void Show(int index);
     /// Puts the current preset back.
     void Hide() override;
+    /// Whether the replay has its touches, and its buttons work.
+    bool IsLoaded() const { return loaded; }
 
     Q_INVOKABLE void MediaAction();
     Q_INVOKABLE void MediaStop();
@@ -40,6 +43,8 @@ public:
     static QString ClockText(double seconds);
 
 private:
+    /// A long recording takes milliseconds to load, so its touches are made ready on the pool thread.
+    Routine Load(RecordingPtr recording);
     void MediaPlay();
     void MediaPause();
     void UpdateMedia();
@@ -48,4 +53,6 @@ private:
     VoidDelegate WhileAlive(void (PanelRecordPlay::*action)());
 
     bool onDrag = false;
+    /// Until then the buttons and the slider do nothing.
+    bool loaded = false;
 };

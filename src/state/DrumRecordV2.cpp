@@ -14,7 +14,7 @@ std::vector<float> UnpackNumbers(const QString& packed) {
 
 RecordedTouches TouchesOf(const JsonOnlineRecordingDownload& download) {
     return {download.recording_name,
-            StaticData::GetUnixTimeSeconds(),
+            0,
             Decimals::Parse(QString(download.recording_length).replace(u',', u'.')),
             UnpackNumbers(download.pos_x),
             UnpackNumbers(download.pos_y),
@@ -26,11 +26,11 @@ RecordedTouches TouchesOf(const JsonOnlineRecordingDownload& download) {
 DrumRecordDataV2::DrumRecordDataV2(const PresetV2& playedOn)
     : RecordedTouches(BegunNow()), preset(std::make_shared<PresetV2>(playedOn)) {}
 
-DrumRecordDataV2::DrumRecordDataV2(const JsonOnlineRecordingDownload& download)
+DrumRecordDataV2::DrumRecordDataV2(const JsonOnlineRecordingDownload& download, QStringList* skipped)
     : RecordedTouches(TouchesOf(download)),
-      preset(std::make_shared<PresetV2>(PresetV2::Parse(download.preset))), online_id(download.online_id),
-      online_user_name(download.user_name), online_recording_name(download.recording_name),
-      online_is_premium(download.is_premium) {}
+      preset(std::make_shared<PresetV2>(PresetV2::Parse(download.preset, skipped))),
+      online_id(download.online_id), online_user_name(download.user_name),
+      online_recording_name(download.recording_name), online_is_premium(download.is_premium) {}
 
 DrumRecordDataV2 DrumRecordDataV2::Copy() const {
     DrumRecordDataV2 copy = *this;
@@ -51,8 +51,4 @@ QString DrumRecordDataV2::ToString() const {
            QString::asprintf("\nid %d, %g s, %d touches\nonline id %d, premium %d, ", id, time, TouchCount(),
                              online_id, online_is_premium) +
            online_recording_name + " by " + online_user_name + '\n' + preset->ToString();
-}
-
-void DrumRecordV2::AddDrumRecordData(const JsonOnlineRecordingDownload& download) {
-    AddDrumRecordData(std::make_shared<DrumRecordDataV2>(download));
 }

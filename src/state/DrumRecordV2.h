@@ -20,8 +20,9 @@ struct DrumRecordDataV2 : RecordedTouches {
     DrumRecordDataV2() = default;
     /// A new recording, begun now. It keeps a copy of the preset, which later edits do not reach.
     explicit DrumRecordDataV2(const PresetV2& playedOn);
-    /// Throws when a part of the download cannot be read.
-    explicit DrumRecordDataV2(const JsonOnlineRecordingDownload& download);
+    /// Throws when a part of the download cannot be read. Its id is 0 until it is stored, and the pieces
+    /// left out of its preset are as in PresetV2::Parse.
+    explicit DrumRecordDataV2(const JsonOnlineRecordingDownload& download, QStringList* skipped = nullptr);
 
     /// A copy with a preset of its own and whole touches only, which does not count as made here.
     DrumRecordDataV2 Copy() const;
@@ -45,8 +46,5 @@ using RecordingList = std::vector<RecordingPtr>;
 
 /// The root of the record file.
 struct DrumRecordV2 : RecordingLibrary<DrumRecordDataV2> {
-    using RecordingLibrary::AddDrumRecordData;
-    void AddDrumRecordData(const JsonOnlineRecordingDownload& download);
-
     static constexpr const char* className = "DrumRecordV2";
 };

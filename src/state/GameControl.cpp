@@ -3,7 +3,6 @@
 #include "platform/core/Clocks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/storage/Json.h"
 #include "state/StateFiles.h"
 #include "state/StaticData.h"
 
@@ -206,9 +205,10 @@ void GameControl::GenerateOnlineRecording(const OnlineRecordingPage& page) {
     onlineRecording.insert(onlineRecording.end(), page.entries.begin(), page.entries.end());
 }
 
-void GameControl::AddOnlineRecording(const QString& jsonData) {
-    const auto answer = Json::Read<JsonOnlineRecordingDownloadList>(jsonData);
-    if (answer.empty())
-        throw FormatError("The download holds no recording");
-    recordData.AddDrumRecordData(answer.front());
+std::future<bool> GameControl::AddOnlineRecording(const DownloadedRecording& download) {
+    for (const QString& fault : download.faults)
+        Log::Error(fault);
+    download.recording->id = StaticData::GetUnixTimeSeconds();
+    recordData.AddDrumRecordData(download.recording);
+    return files->SaveInBackground(recordData);
 }

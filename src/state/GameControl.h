@@ -7,6 +7,7 @@
 #include "state/PlayerSettings.h"
 
 #include <functional>
+#include <future>
 
 class PulsaraSocialMedia;
 class StateFiles;
@@ -80,8 +81,10 @@ public:
     void RenameRecordData(int index, const QString& newName);
     /// Appends a page of the web service to `onlineRecording`, with a console line for each of its faults.
     void GenerateOnlineRecording(const OnlineRecordingPage& page);
-    /// Appends the answer to a download to `recordData`, or throws. Does not save.
-    void AddOnlineRecording(const QString& jsonData);
+    /// Appends a downloaded recording to `recordData`, stamped with this moment, logs its faults, and saves
+    /// the record file, since a replay may last until the app is killed. A large recording takes longer
+    /// than a frame to save, so that is done on the pool thread, whose future tells when.
+    std::future<bool> AddOnlineRecording(const DownloadedRecording& download);
 
 protected:
     void OnCreate() override;

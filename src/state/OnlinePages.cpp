@@ -44,3 +44,16 @@ OnlinePresetPage ReadPresetPage(const QString& jsonData) {
 OnlineRecordingPage ReadRecordingPage(const QString& jsonData) {
     return ReadPage(jsonData, &Json::As<JsonOnlineRecordingV2>);
 }
+
+DownloadedRecording ReadRecordingDownload(const QString& jsonData, int onlineId) {
+    // An id of 0 would make it the user's own, which the sync uploads.
+    if (onlineId <= 0)
+        throw FormatError("There is no online recording " + std::to_string(onlineId));
+    auto answer = Json::Read<JsonOnlineRecordingDownloadList>(jsonData);
+    if (answer.empty())
+        throw FormatError("The download holds no recording");
+    answer.front().online_id = onlineId;
+    DownloadedRecording download;
+    download.recording = std::make_shared<DrumRecordDataV2>(answer.front(), &download.faults);
+    return download;
+}

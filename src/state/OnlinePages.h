@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/DrumRecordV2.h"
 #include "state/OnlineRecords.h"
 #include "state/PresetV2.h"
 
@@ -22,8 +23,18 @@ struct OnlinePreset {
 using OnlinePresetPage = OnlinePage<OnlinePreset>;
 using OnlineRecordingPage = OnlinePage<JsonOnlineRecordingV2>;
 
+/// The answer to a download, ready to be stored.
+struct DownloadedRecording {
+    RecordingPtr recording;
+    /// The pieces left out of its preset.
+    QStringList faults;
+};
+
 // A hostile page takes longer than a frame to read, so these may be called on any thread.
 // Both throw FormatError for a text that is no page.
 
 OnlinePresetPage ReadPresetPage(const QString& jsonData);
 OnlineRecordingPage ReadRecordingPage(const QString& jsonData);
+/// The first recording of the answer to the download of `onlineId`, which it keeps whatever the answer
+/// says, so that it is never taken for one of the user's own. Throws when none can be read.
+DownloadedRecording ReadRecordingDownload(const QString& jsonData, int onlineId);

@@ -106,7 +106,7 @@ QString PresetV2::ExportToString() const {
     return StaticData::CompressString(WriteFields(*this).append(KITS_MARKER).append(pieces.join(KIT_DELIM)));
 }
 
-PresetV2 PresetV2::Parse(const QString& exportedData) {
+PresetV2 PresetV2::Parse(const QString& exportedData, QStringList* skipped) {
     if (exportedData.isEmpty())
         throw std::invalid_argument("Exported data string cannot be null or empty.");
     const QString text = StaticData::DecompressString(exportedData, mostForeignBytes);
@@ -125,7 +125,11 @@ PresetV2 PresetV2::Parse(const QString& exportedData) {
         try {
             preset.presetKits->push_back(std::make_shared<PresetKitV2>(PresetKitV2::Parse(piece.toString())));
         } catch (const std::invalid_argument& error) {
-            Log::Error(QStringLiteral("Skipping corrupted kit data. Error: ") + error.what());
+            const QString line = QStringLiteral("Skipping corrupted kit data. Error: ") + error.what();
+            if (skipped)
+                skipped->append(line);
+            else
+                Log::Error(line);
         }
     }
     return preset;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -106,9 +107,10 @@ struct PresetV2 {
     /// "Save as": a copy with a new name, key and dates. It keeps the opened date unless `open`.
     PresetV2(const PresetV2& source, QString newName, bool open);
 
-    /// Reads what ExportToString wrote, leaving out damaged pieces with a console line. Throws
-    /// std::invalid_argument, or FormatError when the text cannot be unpacked.
-    static PresetV2 Parse(const QString& exportedData);
+    /// Reads what ExportToString wrote, leaving out damaged pieces with a line in `skipped`, or in the
+    /// console when there is none. Throws std::invalid_argument, or FormatError when the text cannot be
+    /// unpacked.
+    static PresetV2 Parse(const QString& exportedData, QStringList* skipped = nullptr);
     /// The packed text in which a recording's preset travels. Numbers keep three decimals.
     QString ExportToString() const;
     /// For debugging.

@@ -41,6 +41,9 @@ struct RecordedTouches {
 
 /// The root of a record file. Screens name a recording by its index; a wrong one throws
 /// std::out_of_range. Nothing here saves.
+///
+/// A stored recording is never changed in place, so that a save on the pool thread can read a copy of
+/// the list while the main thread goes on.
 template <typename Recording>
 struct RecordingLibrary {
     std::vector<std::shared_ptr<Recording>> drumRecordData;
@@ -54,7 +57,12 @@ struct RecordingLibrary {
         drumRecordData.push_back(std::move(recording));
     }
     void DeleteDrumRecordData(int index) { drumRecordData.erase(At(index)); }
-    void RenameDrumRecordData(int index, const QString& newName) { (*At(index))->name = newName; }
+    void RenameDrumRecordData(int index, const QString& newName) {
+        const auto stored = At(index);
+        auto renamed = std::make_shared<Recording>(**stored);
+        renamed->name = newName;
+        *stored = std::move(renamed);
+    }
 
     static void Members(auto& self, auto&& visit) { visit("drumRecordData", self.drumRecordData); }
 

@@ -16,10 +16,15 @@ std::optional<DrumRecordV2> StateFiles::LoadRecordData() {
     return StoredFile("recordInfo.dat").Load<DrumRecord>(std::mem_fn(&DrumRecord::ToV2));
 }
 
-void StateFiles::Save(const PlayerDataV2& playerData) const {
+void StateFiles::Save(const PlayerDataV2& playerData) {
     playerFile.Save(playerData);
 }
 
-void StateFiles::Save(const DrumRecordV2& recordData) const {
+void StateFiles::Save(const DrumRecordV2& recordData) {
     recordFile.Save(recordData);
+}
+
+std::future<bool> StateFiles::SaveInBackground(const DrumRecordV2& recordData) {
+    // The recordings themselves do not change.
+    return recordFile.SaveInBackground(recordData);
 }

@@ -11,8 +11,10 @@ public:
     std::optional<PlayerDataV2> LoadPlayerData();
     std::optional<DrumRecordV2> LoadRecordData();
 
-    void Save(const PlayerDataV2& playerData) const;
-    void Save(const DrumRecordV2& recordData) const;
+    void Save(const PlayerDataV2& playerData);
+    void Save(const DrumRecordV2& recordData);
+    /// On the pool thread, from the list as it stands now.
+    std::future<bool> SaveInBackground(const DrumRecordV2& recordData);
 
 private:
     StoredFile playerFile{"playerInfoV2.dat"};

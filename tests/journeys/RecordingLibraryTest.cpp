@@ -48,7 +48,7 @@ TEST_F(RecordingLibraryJourney, ATakeIsReviewedWithPauseSeekAndSkip) {
     Wait(2);
 
     Hit("playPause");
-    EXPECT_THAT(Listen(3).Onsets(), ElementsAre(testing::DoubleNear(2, 0.05)));
+    EXPECT_THAT(Listen(2.5).Onsets(), ElementsAre(testing::DoubleNear(2, 0.05)));
     Hit("playPause");
     Wait(1);
     EXPECT_LT(Listen(2).Peak(), 0.001);

@@ -1,7 +1,11 @@
 #include "online/DownloadBand.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/Nrbf.h"
 #include "platform/storage/PackedText.h"
 #include "platform/ui/Picture.h"
 #include "support/BrowserRig.h"
+#include "support/TestAccount.h"
 
 namespace {
 
@@ -85,6 +89,62 @@ TEST_F(OnlineRecordingsTest, AFailedOrUnreadableDownloadLeadsBackToTheMenu) {
     Download("Recording 3");
     EXPECT_EQ(Host().NowPanel(), State::main_menu);
     EXPECT_THAT(Stored(), IsEmpty());
+}
+
+TEST_F(OnlineRecordingsTest, ADownloadIsStoredAsItArrivesSoThatAKillDuringItsReplayKeepsIt) {
+    Download("Recording 3");
+    ASSERT_EQ(Host().NowPanel(), State::record_play);
+    const RecordingList onDisk =
+        Nrbf::Decode<DrumRecordV2>(Files::Read(DataFolder() + "/recordInfoV2.dat")).drumRecordData;
+    ASSERT_THAT(onDisk, SizeIs(1));
+    EXPECT_EQ(onDisk[0]->name, "Recording 3");
+    EXPECT_EQ(onDisk[0]->online_id, 3);
+    EXPECT_EQ(onDisk[0]->TouchCount(), 5);
+
+    // A folder in the file's place makes the next save fail.
+    const QString path = DataFolder() + "/recordInfoV2.dat";
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
+    Back();
+    log.TakeErrors();
+    Download("Recording 4");
+    EXPECT_EQ(Host().NowPanel(), State::record_play);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    EXPECT_THAT(Stored(), SizeIs(2));
+}
+
+TEST_F(OnlineRecordingsTest, ADownloadKeepsTheIdThatWasAskedForAndIsNeverUploadedAsTheUsersOwn) {
+    const JsonOnlineRecordingDownload answer{0,
+                                             "Stranger",
+                                             "Borrowed",
+                                             "1.5",
+                                             false,
+                                             Control().NowPreset()->ExportToString(),
+                                             PackedText::Pack("[0]"),
+                                             PackedText::Pack("[0]"),
+                                             PackedText::Pack("[0.5]")};
+    const QString written = Json::Write(std::vector{answer});
+    const QString answers[] = {
+        QString(written).remove(R"("online_id":0,)"),
+        written,
+        QString(written).replace(R"("online_id":0)", R"("online_id":-5)"),
+        QString(written).replace(R"("online_id":0)", R"("online_id":99)"),
+    };
+    for (const QString& text : answers) {
+        service.Script("/recording_download", {200, text.toUtf8()});
+        Download("Recording 3");
+        EXPECT_EQ(Host().NowPanel(), State::record_play) << text.toStdString();
+        Back();
+    }
+
+    const TestAccount account;
+    Launch();
+    AwaitRequests();
+    ASSERT_THAT(Stored(), SizeIs(4));
+    for (const RecordingPtr& recording : Stored())
+        EXPECT_EQ(recording->online_id, 3);
+    const auto syncs = service.Requests("/user/v2");
+    ASSERT_THAT(syncs, SizeIs(1));
+    EXPECT_EQ(Json::Read<JsonUserV2>(syncs[0].body).recording, "[]");
 }
 
 TEST_F(OnlineRecordingsTest, OfListsOfUnequalLengthTheWholeTouchesAreReplayed) {

@@ -15,7 +15,7 @@ protected:
     static const RecordingList& Recordings() { return GameControl::instance->recordData.drumRecordData; }
 
     void Finish() {
-        WaitUntil([] { return HttpClient::instance->PendingCount() == 0; });
+        WaitUntil(&Rig::RequestsHaveEnded);
         Step(2);
     }
 

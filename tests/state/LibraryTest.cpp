@@ -145,7 +145,8 @@ TEST_F(StateLibraryTest, ADownloadReadsTheSameInEveryCulture) {
         for (const char* length : {"12.5", "12,5"}) {
             auto download = Download();
             download.recording_length = length;
-            Game().AddOnlineRecording(Json::Write(std::vector{download, download}));
+            Game().AddOnlineRecording(
+                ReadRecordingDownload(Json::Write(std::vector{download, download}), 42));
             EXPECT_EQ(Game().recordData.drumRecordData.back()->time, 12.5f) << locale << ' ' << length;
         }
     }
@@ -164,9 +165,10 @@ TEST_F(StateLibraryTest, AnUnreadableDownloadOrEntryOfRecordingsAddsNothing) {
          {&Answer::recording_length, &Answer::preset, &Answer::pos_x, &Answer::click_time}) {
         Answer download = Download();
         download.*field = StaticData::CompressString("nonsense");
-        EXPECT_ANY_THROW(Game().AddOnlineRecording(Json::Write(std::vector{download})));
+        EXPECT_ANY_THROW(ReadRecordingDownload(Json::Write(std::vector{download}), 42));
     }
-    EXPECT_THROW(Game().AddOnlineRecording("[]"), FormatError);
+    EXPECT_THROW(ReadRecordingDownload("[]", 42), FormatError);
+    EXPECT_THROW(ReadRecordingDownload(Json::Write(std::vector{Download()}), 0), FormatError);
     EXPECT_THAT(Game().recordData.drumRecordData, SizeIs(0));
 
     Game().GenerateOnlineRecording(ReadRecordingPage(R"(["five",{"id":3,"is_premium":true,"unknown":{}}])"));

@@ -32,6 +32,6 @@ void BrowserTest::ScrollToEnd() {
 }
 
 void BrowserTest::AwaitRequests() {
-    WaitUntil([] { return HttpClient::instance->PendingCount() == 0; });
+    WaitUntil(&Rig::RequestsHaveEnded);
     Settle();
 }

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
+#include <QThreadPool>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -109,6 +110,8 @@ void Rig::Quit() {
     millisecondsBeforeRun = Timestamp() + 1000;
     wallClock = WallClock::Now().addSecs(60);
     app.reset();
+    // As at the end of a process, whose pool thread finishes its saves.
+    QThreadPool::globalInstance()->waitForDone();
     platform.reset();
     driver.reset();
 }
@@ -165,6 +168,11 @@ void Rig::WaitUntil(const std::function<bool()>& done, double realSecondsAtMost)
             throw std::runtime_error("What the test waits for did not happen");
         Step();
     }
+}
+
+bool Rig::RequestsHaveEnded() {
+    return HttpClient::instance->PendingCount() == 0 &&
+           (!GameControl::instance || MainLoop::instance->RoutineCount(GameControl::instance) == 0);
 }
 
 QList<QQuickItem*> Rig::VisibleItems(QQuickItem* root) const {

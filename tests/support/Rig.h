@@ -59,6 +59,8 @@ public:
     void Settle();
     /// Steps until `done` holds, for what takes real time such as a web request.
     void WaitUntil(const std::function<bool()>& done, double realSecondsAtMost = 20);
+    /// No transfer is on its way, and no download or upload still reads or packs what it got.
+    static bool RequestsHaveEnded();
 
     /// The first visible element of that name and type, under `root` if given; null if there is none.
     template <typename T = QQuickItem>

@@ -24,7 +24,7 @@ void SyncTest::StartInAHurry(const QString& device) {
 }
 
 void SyncTest::AwaitRequests() {
-    WaitUntil([] { return HttpClient::instance->PendingCount() == 0; });
+    WaitUntil(&Rig::RequestsHaveEnded);
     Step();
 }
 

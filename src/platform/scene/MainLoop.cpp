@@ -91,6 +91,10 @@ void MainLoop::StopRoutinesOf(const Component* owner) {
     }
 }
 
+int MainLoop::RoutineCount(const Component* owner) const {
+    return static_cast<int>(std::ranges::count(routines, owner, &Running::owner));
+}
+
 void MainLoop::DeleteAtFrameEnd(Node* node) {
     doomed.emplace_back(node);
 }

@@ -30,6 +30,9 @@ public:
     /// Tells the components that `root` owns of their end, then deletes it. Not from within a frame.
     void DeleteNow(QQuickItem* root);
 
+    /// How many routines that `owner` started have not ended.
+    int RoutineCount(const Component* owner) const;
+
 signals:
     void frameBegan();
 

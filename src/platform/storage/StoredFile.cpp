@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -31,10 +32,24 @@ void StoredFile::ReadOrSetAside(const std::function<void(const QByteArray&)>& re
     }
 }
 
-bool StoredFile::Write(const QByteArray& content) const {
-    return Log::Guard([&] {
+bool StoredFile::Write(Writes& writes, const QString& path, bool holdsUnreadData, std::uint64_t number,
+                       const QByteArray& content) {
+    const std::scoped_lock lock(writes.mutex);
+    if (writes.lastWritten > number)
+        return true;
+    try {
         if (holdsUnreadData)
             throw FileError("write", path, "it holds data that could not be loaded");
         Files::Replace(path, content);
-    });
+        writes.lastWritten = number;
+        return true;
+    } catch (const std::exception& error) {
+        // The log belongs to the main thread, which has it at once or in a later frame. A save that
+        // ends after the app has no one to tell.
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            const QString message = QString::fromUtf8(error.what());
+            QMetaObject::invokeMethod(app, [message] { Log::Error(message); });
+        }
+        return false;
+    }
 }
