@@ -107,6 +107,8 @@ namespace AnswerSize {
 
 /// A name in JSON, with every character escaped in six.
 constexpr qsizetype name = 6 * Names::mostCharacters + 2;
+/// A web address, with room to spare: servers commonly refuse longer ones.
+constexpr qsizetype address = 8000;
 /// An entry's keys, numbers, flags and white space.
 constexpr qsizetype room = 1000;
 /// Keys and the brackets and commas between values, which no entry needs as many as.

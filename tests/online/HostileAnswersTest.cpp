@@ -177,4 +177,19 @@ TEST_F(HostileAnswersTest, ALongRecordingNameIsCutInTheListAndInTheDownload) {
     EXPECT_EQ(Stored()[0]->online_recording_name, name.left(Names::mostCharacters));
 }
 
+TEST(NamesTest, ACutKeepsAHundredCharactersAndNeverHalfOfOne) {
+    const QString drum = QStringLiteral(u"🥁");
+    const std::pair<QString, QString> cases[] = {
+        {QString(), QString()},
+        {QString(100, 'a'), QString(100, 'a')},
+        {QString(101, 'a'), QString(100, 'a')},
+        {QString(99, 'a') + drum, QString(99, 'a')},
+        {QString(98, 'a') + drum + 'b', QString(98, 'a') + drum},
+    };
+    for (const auto& [name, cut] : cases) {
+        EXPECT_EQ(Names::Cut(name), cut) << name.size();
+        EXPECT_EQ(Names::Cut(name).isNull(), name.isNull());
+    }
+}
+
 } // namespace
