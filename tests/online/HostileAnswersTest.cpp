@@ -177,6 +177,16 @@ TEST_F(HostileAnswersTest, ALongRecordingNameIsCutInTheListAndInTheDownload) {
     EXPECT_EQ(Stored()[0]->online_recording_name, name.left(Names::mostCharacters));
 }
 
+TEST_F(HostileAnswersTest, ANameFieldTakesAsManyCharactersAsAStrangersNameKeeps) {
+    Back();
+    Tap("editPresets");
+    Tap("editNewKit");
+    Type(QString(Names::mostCharacters + 20, 'x'));
+    Key(Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Control().GetNowPresetName(), QString(Names::mostCharacters, 'x'));
+}
+
 TEST(NamesTest, ACutKeepsAHundredCharactersAndNeverHalfOfOne) {
     const QString drum = QStringLiteral(u"🥁");
     const std::pair<QString, QString> cases[] = {
