@@ -164,3 +164,12 @@ struct JsonOnlineAffilaiteV2 {
 };
 
 using JsonOnlineAffiliateListV2 = std::vector<JsonOnlineAffilaiteV2>;
+
+/// The strip shows four products. A list of a page of them, each with two addresses and five short texts,
+/// is as much as any language can need.
+template <>
+inline constexpr Json::Bounds Json::boundsOf<JsonOnlineAffiliateListV2> = {
+    .characters = (2 * 2 * AnswerSize::address + 5 * AnswerSize::name + AnswerSize::room) * pageEntries,
+    .values = AnswerSize::valuesOfEntry* pageEntries,
+    .stringCharacters = 2 * AnswerSize::address,
+};

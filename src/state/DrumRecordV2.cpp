@@ -7,9 +7,8 @@
 namespace {
 
 std::vector<float> UnpackNumbers(const QString& packed) {
-    // Over 100,000 touches. Millions would hold up the download, and every save after it.
-    constexpr qsizetype mostBytes = qsizetype{1024} * 1024;
-    return Json::Read<std::vector<float>>(StaticData::DecompressString(packed, mostBytes));
+    return Json::Read<std::vector<float>>(
+        StaticData::DecompressString(packed, JsonOnlineRecordingDownload::mostTouchBytes));
 }
 
 RecordedTouches TouchesOf(const JsonOnlineRecordingDownload& download) {

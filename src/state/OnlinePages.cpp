@@ -5,16 +5,13 @@
 
 namespace {
 
-template <typename Entry>
+template <typename List, typename Entry>
 OnlinePage<Entry> ReadPage(const QString& jsonData, Entry (*readEntry)(const Json::Value&)) {
-    // The service sends 50.
-    constexpr std::size_t mostEntries = 1000;
-
-    const Json::Value list = Json::Parse(jsonData);
+    const Json::Value list = Json::Parse(jsonData, Json::boundsOf<List>);
     if (!list.is_array())
         throw FormatError("The text is not a JSON array");
-    if (list.size() > mostEntries)
-        throw FormatError("It has too many entries");
+    if (list.size() > pageEntries)
+        throw FormatError("It has more than " + std::to_string(pageEntries) + " entries");
     OnlinePage<Entry> page;
     for (const Json::Value& entry : list) {
         try {
@@ -32,17 +29,20 @@ OnlinePreset ReadPreset(const Json::Value& entry) {
     // Judged before it is parsed, which takes far longer.
     if (text.count(u'{') > PresetV2::mostForeignKits)
         throw FormatError("It has too many pieces");
-    return {std::move(record), Json::Read<PresetKitList>(text)};
+    PresetKitList kits = Json::Read<PresetKitList>(text);
+    // What remains of a page is kept until the browser takes it.
+    record.preset.clear();
+    return {std::move(record), std::move(kits)};
 }
 
 } // namespace
 
 OnlinePresetPage ReadPresetPage(const QString& jsonData) {
-    return ReadPage(jsonData, &ReadPreset);
+    return ReadPage<JsonOnlinePresetListV2>(jsonData, &ReadPreset);
 }
 
 OnlineRecordingPage ReadRecordingPage(const QString& jsonData) {
-    return ReadPage(jsonData, &Json::As<JsonOnlineRecordingV2>);
+    return ReadPage<JsonOnlineRecordingListV2>(jsonData, &Json::As<JsonOnlineRecordingV2>);
 }
 
 DownloadedRecording ReadRecordingDownload(const QString& jsonData, int onlineId) {

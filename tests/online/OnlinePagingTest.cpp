@@ -182,7 +182,9 @@ TEST_P(OnlinePagingTest, AStrangersNameIsOneLineOfPlainText) {
         R"({"preset":"%2","preset_name":"%1","recording_name":"%1","user_display_name":"%1"})";
     QStringList page;
     for (const QString& name : QStringList{"<h1>A</h1><img src=x>", R"(\ud83e!\udd41\ud83e\udd41\\ud83e)",
-                                           QString(R"(a\n)").repeated(12), QString(1'000'000, 'i')})
+                                           QString(R"(a\n)").repeated(12),
+                                           // A page of recordings has no room for a million.
+                                           QString(GetParam() ? 1'000'000 : 500, 'i')})
         page.append(QString(entry).arg(name, PackedText::Pack("[]")));
     service.Script(browser.path, {200, ('[' + page.join(',') + ']').toUtf8()});
     Open(browser);

@@ -132,4 +132,28 @@ TEST(JsonTest, ReadsLooseTypesButRefusesWhatDoesNotFit) {
         EXPECT_THROW(Json::Read<Song>(bad), FormatError) << bad.left(50).toStdString();
 }
 
+TEST(JsonTest, ReadsEveryCharacterAsWrittenAndOnlyBlanksBetweenTokensAreFolded) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral(u"[\"Ночь 夜 🥁\"]"), QStringLiteral(u"Ночь 夜 🥁")},
+        {"[\"a   b\"]", "a   b"},
+        {"[\"\\ud83e\\udd41 \\ud83e! \\\\ud83e\"]", QStringLiteral(u"🥁 \ufffd! \\ud83e")},
+        {QString("[\"") + QChar(0xD83E) + "x\"]", QStringLiteral(u"\ufffdx")},
+        {"  [\n\t\"x\"  \r\n ]  ", "x"},
+    };
+    for (const auto& [json, text] : cases)
+        EXPECT_EQ(Json::Read<std::vector<QString>>(json), std::vector{text}) << json.toStdString();
+    for (const QString& bad : QStringList{"[1 2]", "[tr ue]", "[\"a\"\"b\"]", "[\"\t\"]"})
+        EXPECT_THROW(Json::Parse(bad), FormatError) << bad.toStdString();
+}
+
+TEST(JsonTest, ATextBeyondItsBoundsIsRefusedWhateverItHolds) {
+    const Json::Bounds bounds{.characters = 40, .depth = 3, .values = 6, .stringCharacters = 7};
+    for (const char* fits :
+         {R"([[[]]])", R"([1,2,3,4,"abcdefg"])", R"({"a":[{"b":1}]})", R"(["a,,,,,,"])", R"(["\"],[\""])"})
+        EXPECT_NO_THROW(Json::Parse(fits, bounds)) << fits;
+    for (const char* beyond : {R"([[[[]]]])", R"([1,2,3,4,5,6])", R"(["abcdefgh"])", R"([{},{},{},{},{},{}])",
+                               "[                                        ]", R"(["\"\"\"\""])"})
+        EXPECT_THROW(Json::Parse(beyond, bounds), FormatError) << beyond;
+}
+
 } // namespace

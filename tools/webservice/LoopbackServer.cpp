@@ -25,7 +25,16 @@ LoopbackServer::LoopbackServer(int wantedPort, Handler handler)
                      QByteArray::fromStdString(in.body),
                      QByteArray::fromStdString(in.get_header_value("Content-Type"))});
         out.status = answer.status;
-        out.set_content(answer.body.toStdString(), "application/json; charset=utf-8");
+        // Sent from the answer itself: a copy of a large one would count against the tests' client,
+        // which measure the memory of the process that they share with it.
+        const QByteArray body = answer.body;
+        if (body.isEmpty())
+            out.set_content("", "application/json; charset=utf-8");
+        else
+            out.set_content_provider(body.size(), "application/json; charset=utf-8",
+                                     [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                         return sink.write(body.constData() + offset, length);
+                                     });
         for (const auto& [name, value] : answer.headers)
             out.set_header(name.toStdString(), value.toStdString());
     };

@@ -73,6 +73,10 @@ private:
         constexpr qint64 pieceSize = 64 * 1024;
         Transfer& transfer = transfers.at(id);
         QNetworkReply* reply = transfer.reply;
+        // Growing by steps would copy a large answer over and over, and hold two copies at a time.
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (transfer.body.capacity() < announced && announced <= client.limits.answerBytes)
+            transfer.body.reserve(announced);
         while (reply->isOpen() && reply->error() == QNetworkReply::NoError) {
             const QByteArray piece = reply->read(pieceSize);
             // Damaged compression ends the reply from within the read.

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -15,18 +16,39 @@ namespace Json {
 
 using Value = nlohmann::json;
 
+/// What a text may hold before it is parsed. The tree of a hostile text can take fifty times its
+/// size, so these are judged from the text alone.
+struct Bounds {
+    static constexpr qsizetype any = std::numeric_limits<qsizetype>::max();
+
+    /// Characters of the whole text.
+    qsizetype characters = any;
+    /// Levels of arrays and objects. No record comes near it.
+    int depth = 32;
+    /// Values of any kind, arrays and objects included.
+    qsizetype values = any;
+    /// Characters of the longest string, as it is written in the text.
+    qsizetype stringCharacters = any;
+};
+
+/// The bounds of the text that Read<T> takes. The answers of the web service narrow them, each beside
+/// its type.
+template <typename T>
+inline constexpr Bounds boundsOf{};
+
 /// Keys in member order and no white space. A null text is `null`; a float is the shortest text that
 /// reads back the same, with ".0" when it is whole.
 template <typename T>
 QString Write(const T& value);
 
 /// A key that is missing or null leaves its member at its default, and an unknown key is skipped.
-/// Throws FormatError.
+/// A record that has `Cut()` has it called once its members are read. Throws FormatError, also for a
+/// text beyond boundsOf<T>.
 template <typename T>
 T Read(const QString& text);
 
 /// The two halves of Read, for a caller that looks at the parts one by one. Both throw FormatError.
-Value Parse(const QString& text);
+Value Parse(const QString& text, const Bounds& bounds = {});
 template <typename T>
 T As(const Value& value);
 
@@ -91,6 +113,8 @@ struct Reader {
             if (const auto found = value.find(name); found != value.end() && !found->is_null())
                 Get(*found, member);
         });
+        if constexpr (requires { record.Cut(); })
+            record.Cut();
     }
 };
 
@@ -105,7 +129,7 @@ QString Write(const T& value) {
 
 template <typename T>
 T Read(const QString& text) {
-    return As<T>(Parse(text));
+    return As<T>(Parse(text, boundsOf<T>));
 }
 
 template <typename T>

@@ -1,6 +1,7 @@
 import QtQuick
 import Pulsara.Platform
 import Pulsara.Shell
+import Pulsara.State
 
 // A yes/no dialog that asks for a name. Enter says yes.
 ConfirmLayout {
@@ -13,7 +14,7 @@ ConfirmLayout {
         objectName: "nameField"
         width: parent.width
         height: Theme.largeTouchTarget
-        maximumLength: 100
+        maximumLength: Names.Limit.characters
         onAccepted: dialog.YesAction()
     }
 }

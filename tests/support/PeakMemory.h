@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtGlobal>
+
+/// How far the resident memory of the process rises above what it was at the construction. It resets
+/// the kernel's high-water mark, so two must not overlap.
+class PeakMemory {
+public:
+    PeakMemory();
+    /// In bytes, up to now.
+    qint64 Growth() const;
+
+private:
+    qint64 start;
+};
