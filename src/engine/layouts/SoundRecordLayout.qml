@@ -64,8 +64,10 @@ SoundRecord {
             objectName: "captureSaveFailed"
             anchors.fill: parent
             anchors.leftMargin: wave.x + wave.width + Theme.gap / 2
-            // Clear of the rounded end.
-            anchors.rightMargin: parent.radius / 2
+            // Clear of the rounded end and of the outline, however tall the script's letters.
+            anchors.rightMargin: Theme.gap + Theme.outlineWidth
+            anchors.topMargin: Theme.gap / 4
+            anchors.bottomMargin: Theme.gap / 4
             size: 30
             lines: 2
             visible: !record.isRecording
