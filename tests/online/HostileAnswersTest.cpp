@@ -19,8 +19,14 @@ using testing::Le;
 using testing::SizeIs;
 
 constexpr qint64 megabyte = 1'000'000;
-/// What the answer may add to the memory of the process, the transfer included.
+/// What the answer may add to the memory of the process, the transfer included. AddressSanitizer
+/// shadows each byte with an eighth and holds back up to 256 MB of what was freed, so there the bound
+/// allows for both; it still catches the gigabytes of a tree built before it is judged.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 mostGrowth = 150 * megabyte * 9 / 8 + 256 * megabyte;
+#else
 constexpr qint64 mostGrowth = 150 * megabyte;
+#endif
 /// Just within what the client receives.
 constexpr qsizetype largest = qsizetype{32} * 1024 * 1024 - 1024;
 
