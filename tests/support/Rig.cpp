@@ -153,6 +153,10 @@ void Rig::Settle() {
     for (int quiet = 0, total = 0; quiet < longestAnimation; ++total) {
         if (total > 100 * longestAnimation)
             throw std::runtime_error("Templates keep being requested");
+        // Pictures decode beside the main thread: they are waited for without a frame going by, so
+        // that what follows sees the same frames however fast they decode.
+        while (PicturesLoading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         quiet = Templates::instance->PendingCount() > 0 ? 0 : quiet + 1;
         Step();
     }
