@@ -59,8 +59,3 @@ std::unique_ptr<Sample> Sample::Read(const std::string& path) {
     sample->frames = std::move(frames);
     return sample;
 }
-
-float Sample::ReadLength(const std::string& path) {
-    const SndfileHandle file = Open(path);
-    return static_cast<float>(static_cast<double>(file.frames()) / file.samplerate());
-}
