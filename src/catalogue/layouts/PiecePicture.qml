@@ -19,6 +19,10 @@ Image {
     readonly property bool large: !preview && PieceArt.IsLargeAt(width / PieceArt.PictureSide(drumKitId)
                                                                  * shownScale * StageInfo.shownPixelsPerUnit)
     readonly property bool drawn: status === Image.Ready || largePicture.status === Image.Ready
+    // Set once it has been drawn. An asynchronous picture then takes the small one back at once when
+    // the large one is let go, so that it never goes blank.
+    property bool wasDrawn: false
+    onDrawnChanged: if (drawn) wasDrawn = true
 
     width: PieceArt.PictureSide(drumKitId) * worldUnit
     height: width

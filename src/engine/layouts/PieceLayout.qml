@@ -21,7 +21,7 @@ DrumKit {
         y: -height / 2
         drumKitId: piece.drumKitId
         shownScale: piece.scale
-        asynchronous: true
+        asynchronous: !wasDrawn
     }
     Node {
         id: altMarker
