@@ -49,6 +49,9 @@ void LaunchToDrawnKit(benchmark::State& state) {
         do
             MainLoop::instance->Advance(Rig::frameSeconds);
         while (Templates::instance->PendingCount() > 0);
+        // The pieces' pictures decode beside the main thread.
+        while (rig.PicturesLoading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         Stage::instance->Window().grabWindow();
     }
 }
