@@ -50,8 +50,7 @@ void LaunchToDrawnKit(benchmark::State& state) {
             MainLoop::instance->Advance(Rig::frameSeconds);
         while (Templates::instance->PendingCount() > 0);
         // The pieces' pictures decode beside the main thread.
-        while (rig.PicturesLoading())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        rig.AwaitPictures();
         Stage::instance->Window().grabWindow();
     }
 }

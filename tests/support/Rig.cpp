@@ -153,10 +153,8 @@ void Rig::Settle() {
     for (int quiet = 0, total = 0; quiet < longestAnimation; ++total) {
         if (total > 100 * longestAnimation)
             throw std::runtime_error("Templates keep being requested");
-        // Pictures decode beside the main thread: they are waited for without a frame going by, so
-        // that what follows sees the same frames however fast they decode.
-        while (PicturesLoading())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // So that what follows sees the same frames however fast the pictures decode.
+        AwaitPictures();
         quiet = Templates::instance->PendingCount() > 0 ? 0 : quiet + 1;
         Step();
     }
@@ -330,9 +328,13 @@ bool Rig::PicturesLoading() const {
     });
 }
 
-QImage Rig::Grab() {
+void Rig::AwaitPictures() const {
     while (PicturesLoading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+QImage Rig::Grab() {
+    AwaitPictures();
     return Window()->grabWindow();
 }
 

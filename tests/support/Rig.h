@@ -120,6 +120,8 @@ public:
     /// Whether a visible picture is still being decoded, which takes real time. Settle and Grab wait for
     /// them.
     bool PicturesLoading() const;
+    /// Waits until no visible picture is being decoded, without letting a frame go by.
+    void AwaitPictures() const;
     QImage Grab();
     /// Writes the screen to screenshots/<name>.png in the build folder.
     void SaveScreenshot(const QString& name);
