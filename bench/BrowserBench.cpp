@@ -57,8 +57,8 @@ BENCHMARK_CAPTURE(PageArrives, too_many_pieces, [] { return Pieces(10'000); })->
 BENCHMARK_CAPTURE(PageArrives, bombs, Bomb)->Apply(Once);
 
 /// The main thread's longest frame from the arrival of the answer to a download of a recording of that
-/// many touches until its replay is open, and apart from that the longest while the pieces of its preset
-/// come onto the surface, as with any change of kit. Budget: 8.3 ms until the replay is open.
+/// many touches until its replay is open and the pieces of its preset stand on the surface, drawn, as
+/// with any change of kit. Budget: 8.3 ms.
 void RecordingArrives(benchmark::State& state) {
     Rig rig;
     TestWebService service;
@@ -67,12 +67,12 @@ void RecordingArrives(benchmark::State& state) {
                 {PackedText::Pack('[' + QString("0,").repeated(state.range() - 1) + "0]").toStdString()});
     rig.Launch({320, 180});
     CanvasPanel& host = *CanvasManager::instance->canvasPanel;
-    const auto replayIsOpen = [&rig, &host] {
+    const auto kitStands = [&rig, &host] {
         const auto* replay = rig.Find<PanelRecordPlay>();
-        return host.NowPanel() == CanvasPanel::State::record_play && replay && replay->IsLoaded();
+        return host.NowPanel() == CanvasPanel::State::record_play && replay && replay->IsLoaded() &&
+               !rig.PicturesLoading();
     };
     double worst = 0;
-    double pieces = 0;
     for ([[maybe_unused]] auto iteration : state) {
         host.ShowMainOnlineSongLoad();
         AwaitPage(rig);
@@ -82,15 +82,11 @@ void RecordingArrives(benchmark::State& state) {
         rig.WaitUntil([&] { return service.Requests("/recording_download").size() > asked; });
         rig.Settle();
         service.Release();
-        do
-            worst = std::max(worst, StepAndDraw(rig).own);
-        while (!replayIsOpen());
-        pieces = std::max(pieces, WorstFrameUntil(rig, [] { return true; }));
+        worst = std::max(worst, WorstFrameUntil(rig, kitStands));
         rig.Back();
         rig.Settle();
     }
     state.counters["worst_frame_ms"] = worst;
-    state.counters["pieces_frame_ms"] = pieces;
 }
 BENCHMARK(RecordingArrives)
     ->Arg(1000)

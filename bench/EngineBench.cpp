@@ -1,3 +1,4 @@
+#include "FrameCost.h"
 #include "support/Play.h"
 
 #include <QElapsedTimer>
@@ -48,13 +49,15 @@ void LaunchToDrawnKit(benchmark::State& state) {
         do
             MainLoop::instance->Advance(Rig::frameSeconds);
         while (Templates::instance->PendingCount() > 0);
+        // The pieces' pictures decode beside the main thread.
+        rig.AwaitPictures();
         Stage::instance->Window().grabWindow();
     }
 }
 BENCHMARK(LaunchToDrawnKit)->Iterations(5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 /// To a factory preset whose pictures and sounds are not loaded yet: the save, the load and the first
-/// picture. Budget: 150 milliseconds.
+/// picture. Budget: 150 milliseconds, and no frame of the main thread over 8.3 ms.
 void ChangePreset(benchmark::State& state) {
     Rig rig;
     LaunchToPlay(rig, windowSize);
@@ -62,17 +65,20 @@ void ChangePreset(benchmark::State& state) {
     std::erase(others, GameControl::instance->NowPreset());
     std::size_t turn = 0;
     qint64 slowest = 0;
+    double worstFrame = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        DrumManager::instance->LoadPreset(others.at(turn++)->key);
-        do
-            rig.Step();
-        while (Templates::instance->PendingCount() > 0);
+        worstFrame = std::max(worstFrame, ThreadMs([&] {
+                                              DrumManager::instance->LoadPreset(others.at(turn++)->key);
+                                          }) + StepAndDraw(rig).own);
+        while (Templates::instance->PendingCount() > 0 || rig.PicturesLoading())
+            worstFrame = std::max(worstFrame, StepAndDraw(rig).own);
         rig.Grab();
         slowest = std::max(slowest, timer.elapsed());
     }
     state.counters["slowest_ms"] = static_cast<double>(slowest);
+    state.counters["worst_frame_ms"] = worstFrame;
 }
 BENCHMARK(ChangePreset)->Iterations(16)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 

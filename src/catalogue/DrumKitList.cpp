@@ -33,9 +33,11 @@ InstanceHandle DrumKitList::LoadDrumKit(const PresetKitPtr& presetKit, QQuickIte
         throw std::invalid_argument("The catalogue has no piece \"" +
                                     id.left(longestQuote).simplified().toStdString() + '"');
     }
-    const std::optional<Template> layout = PieceAssetTable::Find(id, PieceAssetTable::Column::playable);
+    std::optional<Template> layout = PieceAssetTable::Find(id, PieceAssetTable::Column::playable);
     if (!layout)
         return {};
+    // A piece reads its samples as it arrives, a few milliseconds each: a kit comes in one a frame.
+    layout->heavy = true;
 
     const DtDrumSet& set = drumSetData[setIndex];
     PieceLoadRequest request{id, set.drums[pieceIndex].name, set.genre, presetKit, isLoadPreset};

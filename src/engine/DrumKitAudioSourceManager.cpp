@@ -25,8 +25,10 @@ void DrumKitAudioSourceManager::OnCreate() {
 }
 
 void DrumKitAudioSourceManager::LoadAudioData(const QString& xAudioPath) {
-    if (!loaded.contains(xAudioPath))
-        loaded[xAudioPath] = {SoundPool::instance->Load(xAudioPath), SoundPool::instance->Length(xAudioPath)};
+    if (!loaded.contains(xAudioPath)) {
+        const int sample = SoundPool::instance->Load(xAudioPath);
+        loaded[xAudioPath] = {sample, SoundPool::instance->Length(sample)};
+    }
 }
 
 float DrumKitAudioSourceManager::AudioLength(const QString& xAudioPath) const {

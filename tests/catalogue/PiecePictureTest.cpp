@@ -62,6 +62,8 @@ TEST_F(PiecePictureTest, APinchToTwiceTheSizeTakesTheLargePictureAndBack) {
     Release(0);
     Release(1);
     Step();
+    // The small picture comes back in the same frame: the piece never goes blank.
+    EXPECT_EQ(LivePiece("rock:snare").opacity(), 1);
     EXPECT_NEAR(LivePiece("rock:snare").Scale(), 1, 0.01);
     EXPECT_EQ(Shown(), "small");
 }

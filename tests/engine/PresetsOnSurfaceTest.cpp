@@ -54,6 +54,24 @@ TEST_F(PresetsOnSurface, PiecesJoinAsTheyArriveAndGiveBackTheirValues) {
     EXPECT_GT(LivePiece("jazz:hihat").z(), LivePiece("rock:splash").z());
 }
 
+TEST_F(PresetsOnSurface, APieceShowsOnlyOnceItsPictureIsReadyAndSettleWaitsForIt) {
+    DrumManager::instance->LoadPreset(
+        Game()
+            .AddPreset(
+                {"Test kit", {std::make_shared<const PresetKitV2>(KitAt("medieval:ride", {}, 0, 0, 3))}})
+            ->key);
+    WaitUntil([] { return !LivePieceIds().isEmpty(); });
+    const DrumKit& piece = LivePiece("medieval:ride");
+    constexpr int ready = 1;
+    // Unless an earlier test of this process left the picture in the cache, it is still decoding.
+    EXPECT_EQ(piece.opacity(), piece.image->property("status").toInt() == ready ? 1 : 0);
+
+    Settle();
+    EXPECT_EQ(piece.image->property("status").toInt(), ready);
+    EXPECT_EQ(piece.opacity(), 1);
+    EXPECT_TRUE(piece.imgMute->isVisible());
+}
+
 TEST_F(PresetsOnSurface, BadPiecesAreLeftOutWithOneLineAndTheRestLoads) {
     OpenPresetOf(*this,
                  {KitAt("rock:Snare", {}),

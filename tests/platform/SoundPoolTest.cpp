@@ -30,7 +30,7 @@ protected:
 
 TEST_F(SoundPoolTest, APlaySoundsAtOnceWithItsLevelsAndEnds) {
     const int sample = Load(Sound::Constant(0.1, 0.8f));
-    EXPECT_FLOAT_EQ(pool.Length(path, SoundPool::Origin::file), 0.1f);
+    EXPECT_FLOAT_EQ(pool.Length(sample), 0.1f);
 
     pool.Play(sample, 1, 0.25f);
     const Sound panned = Render(0.2);
@@ -165,10 +165,12 @@ TEST_F(SoundPoolTest, BadSamplesLogOneLineAndStaleIdsDoNothing) {
 
     Files::Replace(path, "RIFF....WAVEnonsense");
     for (const QString& bad : {path, folder.filePath("missing.wav")}) {
-        EXPECT_EQ(pool.Length(bad, SoundPool::Origin::file), 0);
-        pool.Play(pool.Load(bad, SoundPool::Origin::file));
+        const int refused = pool.Load(bad, SoundPool::Origin::file);
+        EXPECT_EQ(pool.Length(refused), 0);
+        pool.Play(refused);
         EXPECT_EQ(log.TakeErrors().size(), 1);
     }
+    EXPECT_EQ(pool.Length(first), 0);
     pool.Play(first);
     EXPECT_EQ(Render(0.05).Peak(), 0);
 }

@@ -153,6 +153,8 @@ void Rig::Settle() {
     for (int quiet = 0, total = 0; quiet < longestAnimation; ++total) {
         if (total > 100 * longestAnimation)
             throw std::runtime_error("Templates keep being requested");
+        // So that what follows sees the same frames however fast the pictures decode.
+        AwaitPictures();
         quiet = Templates::instance->PendingCount() > 0 ? 0 : quiet + 1;
         Step();
     }
@@ -326,9 +328,13 @@ bool Rig::PicturesLoading() const {
     });
 }
 
-QImage Rig::Grab() {
+void Rig::AwaitPictures() const {
     while (PicturesLoading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+QImage Rig::Grab() {
+    AwaitPictures();
     return Window()->grabWindow();
 }
 

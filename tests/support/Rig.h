@@ -117,8 +117,11 @@ public:
     Sound Listen(double seconds);
     /// The same, from the start of the first frame after which `begun` holds, which may take real time.
     Sound ListenFrom(const std::function<bool()>& begun, double seconds, double realSecondsAtMost = 20);
-    /// Whether a visible picture is still being decoded, which takes real time. Grab waits for them.
+    /// Whether a visible picture is still being decoded, which takes real time. Settle and Grab wait for
+    /// them.
     bool PicturesLoading() const;
+    /// Waits until no visible picture is being decoded, without letting a frame go by.
+    void AwaitPictures() const;
     QImage Grab();
     /// Writes the screen to screenshots/<name>.png in the build folder.
     void SaveScreenshot(const QString& name);

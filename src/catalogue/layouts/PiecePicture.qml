@@ -6,7 +6,7 @@ import Pulsara.Catalogue
 // width and a height to fit it into a cell instead.
 //
 // Where the screen shows it larger than the small picture is sharp, the large one decodes beside the
-// main thread, and the small one shows until it is ready.
+// main thread, and the small one shows until it is ready. `drawn` tells when either is ready to draw.
 Image {
     id: picture
 
@@ -18,6 +18,11 @@ Image {
     property real shownScale: 1
     readonly property bool large: !preview && PieceArt.IsLargeAt(width / PieceArt.PictureSide(drumKitId)
                                                                  * shownScale * StageInfo.shownPixelsPerUnit)
+    readonly property bool drawn: status === Image.Ready || largePicture.status === Image.Ready
+    // Set once it has been drawn. An asynchronous picture then takes the small one back at once when
+    // the large one is let go, so that it never goes blank.
+    property bool wasDrawn: false
+    onDrawnChanged: if (drawn) wasDrawn = true
 
     width: PieceArt.PictureSide(drumKitId) * worldUnit
     height: width

@@ -11,6 +11,9 @@ DrumKit {
     image: picture
     imgAlt: altMarker
     imgMute: muteMarker
+    // The picture decodes beside the main thread, so that a kit of many pieces costs no long frame;
+    // until it is ready nothing of the piece shows, markers included.
+    opacity: picture.drawn ? 1 : 0
 
     PiecePicture {
         id: picture
@@ -18,6 +21,7 @@ DrumKit {
         y: -height / 2
         drumKitId: piece.drumKitId
         shownScale: piece.scale
+        asynchronous: !wasDrawn
     }
     Node {
         id: altMarker

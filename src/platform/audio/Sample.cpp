@@ -22,7 +22,18 @@ SndfileHandle Open(const std::string& path) {
         Fail(path, "it is empty");
     if (file.channels() > 2 || file.samplerate() <= 0 || file.samplerate() > Sample::highestFrameRate)
         Fail(path, "its format is not supported");
-    file.command(SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
+    // Scaling reads the whole file once more for its peak, which only samples stored as floating point
+    // need: whole numbers cannot go past full scale.
+    switch (file.format() & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32:
+        break;
+    default:
+        file.command(SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
+    }
     return file;
 }
 
@@ -58,9 +69,4 @@ std::unique_ptr<Sample> Sample::Read(const std::string& path) {
     auto sample = std::make_unique<Sample>(std::span<const Frame>(), file.samplerate());
     sample->frames = std::move(frames);
     return sample;
-}
-
-float Sample::ReadLength(const std::string& path) {
-    const SndfileHandle file = Open(path);
-    return static_cast<float>(static_cast<double>(file.frames()) / file.samplerate());
 }

@@ -21,9 +21,8 @@ public:
 
     Sample(std::span<const Frame> content, int frameRate);
 
-    /// Both throw std::runtime_error when the file is missing, damaged or empty.
+    /// Throws std::runtime_error when the file is missing, damaged or empty.
     static std::unique_ptr<Sample> Read(const std::string& path);
-    static float ReadLength(const std::string& path);
 
     const Frame* Frames() const { return frames.data() + padding; }
     std::int64_t FrameCount() const { return std::ssize(frames) - 2 * padding; }

@@ -58,12 +58,13 @@ void SoundPool::Unload(int sampleId) {
     FreeUnusedSamples();
 }
 
-float SoundPool::Length(const QString& path, Origin origin) const {
-    try {
-        return Sample::ReadLength(Locate(path, origin));
-    } catch (const std::runtime_error&) {
-        return 0; // Load is what reports a bad file.
-    }
+float SoundPool::Length(int sampleId) const {
+    // Opening the file again for its header would cost as much as half the reading.
+    const auto found = samples.find(sampleId);
+    if (found == samples.end())
+        return 0;
+    const Sample& sample = *found->second;
+    return static_cast<float>(static_cast<double>(sample.FrameCount()) / sample.FrameRate());
 }
 
 int SoundPool::Play(int sampleId, float left, float right, int priority, int loop, float rate) {

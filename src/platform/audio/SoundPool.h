@@ -40,8 +40,8 @@ public:
     int Add(std::unique_ptr<Sample> sample);
     /// Streams of the sample that still sound fade out.
     void Unload(int sampleId);
-    /// In seconds; 0 for a file that cannot be loaded.
-    float Length(const QString& path, Origin origin = Origin::packaged) const;
+    /// In seconds; 0 for noId and a sample that is no longer loaded.
+    float Length(int sampleId) const;
     int LoadedCount() const { return static_cast<int>(samples.size()); }
 
     /// Allocates nothing. Levels lie in 0 to 1, the rate in 0.04 to 2.1; `loop` counts repeats, -1 for

@@ -97,9 +97,16 @@ void Templates::SetSchedule(Schedule value) {
 }
 
 void Templates::CompleteDueRequests() {
+    // The schedule's order decides also which requests are due when not all of them may be.
+    std::vector<Request> waiting = std::exchange(requests, {});
+    if (schedule.order == Schedule::Order::reversed)
+        std::reverse(waiting.begin(), waiting.end());
+    else if (schedule.order == Schedule::Order::shuffled)
+        std::shuffle(waiting.begin(), waiting.end(), shuffler);
+
     std::vector<Request> due;
     bool heavyIsDue = false;
-    for (Request& request : std::exchange(requests, {})) {
+    for (Request& request : waiting) {
         if (!request.handle.IsPending())
             continue;
         const bool isDue = request.framesToWait-- <= 0 && due.size() < completionsPerFrame &&
@@ -107,11 +114,9 @@ void Templates::CompleteDueRequests() {
         heavyIsDue = heavyIsDue || (isDue && request.layout.heavy);
         (isDue ? due : requests).push_back(std::move(request));
     }
-
     if (schedule.order == Schedule::Order::reversed)
-        std::reverse(due.begin(), due.end());
-    else if (schedule.order == Schedule::Order::shuffled)
-        std::shuffle(due.begin(), due.end(), shuffler);
+        std::reverse(requests.begin(), requests.end());
+
     for (const Request& request : due)
         Complete(request);
 }
