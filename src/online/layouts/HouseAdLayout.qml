@@ -1,5 +1,4 @@
 import QtQuick
-import Pulsara.Platform
 import Pulsara.Catalogue
 import Pulsara.Online
 
