@@ -3,10 +3,10 @@
 #include "platform/core/Background.h"
 #include "platform/core/Log.h"
 #include "shell/language/MultiLanguage.h"
+#include "state/OnlineRecords.h"
 
 namespace {
 
-constexpr qsizetype pageSize = 50;
 /// So many entries before the end, the next page is due. A short page is thus as a rule the last.
 constexpr qsizetype lead = 10;
 
@@ -27,7 +27,7 @@ void OnlinePaging::Retry() {
 }
 
 void OnlinePaging::Prefetch(float itemsAboveCentre) {
-    const qsizetype listed = (page - 1) * pageSize - leftOut;
+    const qsizetype listed = (page - 1) * pageEntries - leftOut;
     if (PageStatus() == Status::idle && itemsAboveCentre > static_cast<float>(listed - lead))
         RequestPage();
 }
