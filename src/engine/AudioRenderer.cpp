@@ -211,11 +211,9 @@ Routine AudioRenderer::ConvertToMP3(QString fileName) {
 
     SoundPool& pool = *SoundPool::instance;
     pool.Unload(playedSample);
-    std::unique_ptr<Sample> sample = reading.get();
-    // The spare second covers the device's lag behind the game clock.
-    const double length = static_cast<double>(sample->FrameCount()) / sample->FrameRate() + 1;
-    playedSample = pool.Add(std::move(sample));
+    playedSample = pool.Add(reading.get());
     pool.Play(playedSample, 1, SoundPool::sameAsLeft, playbackPriority);
-    co_await Seconds(length);
+    // The spare second covers the device's lag behind the game clock.
+    co_await Seconds(pool.Length(playedSample) + 1.0);
     pool.Unload(playedSample);
 }
