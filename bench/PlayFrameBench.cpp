@@ -1,0 +1,67 @@
+#include "FrameCost.h"
+#include "support/Play.h"
+#include "support/Stock.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr QSize windowSize{1600, 900};
+
+/// The frames of a hit on the uncovered snare of a kit of that many pieces, drawn in software at
+/// 1600 x 900: the press, its animation and the level bars. Budget: no frame of the main thread over
+/// 8.3 ms, whatever the number of pieces.
+void PlayFrame(benchmark::State& state) {
+    Rig rig;
+    LaunchToPlay(rig, windowSize);
+    OpenPresetOf(rig, Stock::CrowdedKit(static_cast<int>(state.range(0))));
+    DrumManager::instance->SetModePlay();
+    const QVector2D snare = Stock::SnarePoint();
+    rig.Grab();
+    double worst = 0;
+    for (auto _ : state) {
+        worst = std::max(worst, ThreadMs([&] { rig.Press(0, snare); }) + StepAndDraw(rig).rasterised);
+        for (int frame = 0; frame < 15; ++frame)
+            worst = std::max(worst, StepAndDraw(rig).rasterised);
+        rig.Release(0);
+        worst = std::max(worst, StepAndDraw(rig).rasterised);
+    }
+    state.counters["worst_frame_ms"] = worst;
+}
+BENCHMARK(PlayFrame)->ArgName("pieces")->Arg(13)->Arg(50)->Arg(100)->Iterations(10)->Unit(
+    benchmark::kMillisecond);
+
+/// The frames of the snare dragged across the editor's surface, once its information panel has opened,
+/// drawn as PlayFrame. Budget: the same.
+void EditDragFrame(benchmark::State& state) {
+    Rig rig;
+    LaunchToPlay(rig, windowSize);
+    OpenPresetOf(rig, Stock::CrowdedKit(static_cast<int>(state.range(0))));
+    DrumManager::instance->SetModeEdit();
+    const QVector2D snare = Stock::SnarePoint();
+    rig.Grab();
+    double worst = 0;
+    for (auto _ : state) {
+        // The piece's information panel opens with the press; the drag comes after.
+        rig.Press(0, snare);
+        rig.Settle();
+        rig.Grab();
+        for (int frame = 1; frame <= 30; ++frame) {
+            const QVector2D at = snare + QVector2D(std::sin(static_cast<float>(frame) / 5), 0);
+            worst = std::max(worst, ThreadMs([&] { rig.Move(0, at); }) + StepAndDraw(rig).rasterised);
+        }
+        rig.Move(0, snare);
+        rig.Release(0);
+        rig.Settle();
+    }
+    state.counters["worst_frame_ms"] = worst;
+}
+BENCHMARK(EditDragFrame)
+    ->ArgName("pieces")
+    ->Arg(13)
+    ->Arg(50)
+    ->Arg(100)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
