@@ -20,7 +20,8 @@ public:
 
     /// Takes the folder, or finds it held. Opening the lock file, or making it where it is missing, is
     /// all that this does in the folder. A folder where the lock file can be neither made nor opened
-    /// (a read-only folder, say) cannot be guarded, and counts as taken.
+    /// (a read-only folder, say) cannot be guarded: the start goes on as the first, and `Unguarded`
+    /// tells why.
     explicit SingleCopy(const QString& folder);
     ~SingleCopy();
     Q_DISABLE_COPY_MOVE(SingleCopy)
