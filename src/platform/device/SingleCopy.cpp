@@ -24,10 +24,12 @@ SingleCopy::SingleCopy(const QString& folder) : channel(ChannelName(folder)) {
     const QByteArray path = QFile::encodeName(folder + '/' + lockFileName);
     // Not inherited, or a program that the app starts would hold the folder after the app has ended.
     lockFile = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lockFile < 0 && errno != ENOENT)
+    const int failure = errno;
+    // Where the folder refuses new files, one that an earlier run made still serves.
+    if (lockFile < 0 && failure != ENOENT)
         lockFile = open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (lockFile < 0) {
-        unguarded = qt_error_string(errno);
+        unguarded = qt_error_string(failure);
         first = true;
         return;
     }
