@@ -123,4 +123,7 @@ struct MlWord {
     Phrase record_stop_dont_save;
 
     Phrase record_capture_save_failed;
+
+    /// A start that finds another copy of the app running on the same data.
+    Phrase another_copy_running;
 };

@@ -114,6 +114,8 @@ const MlWord& WordAr() {
         .record_stop_save_load = "حفظ واستماع",
         .record_stop_dont_save = "تجاهل",
         .record_capture_save_failed = "تعذّر حفظ الصوت. اضغط للحفظ مرة أخرى.",
+        .another_copy_running = "Pulsara يعمل بالفعل. لا يمكن إلا لنسخة واحدة في كل مرة استخدام مجموعاتك "
+                                "وتسجيلاتك: انتقل إلى نافذتها، أو أغلقها ثم شغّل Pulsara من جديد.",
     };
     return words;
 }

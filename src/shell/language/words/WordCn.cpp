@@ -115,6 +115,9 @@ const MlWord& WordCn() {
         .record_stop_save_load = "保存并回放",
         .record_stop_dont_save = "放弃",
         .record_capture_save_failed = "无法保存录音。点按即可再次保存。",
+        .another_copy_running = "Pulsara "
+                                "已在运行。同一时间只能有一个副本使用你的鼓组和录音：请切换到它的窗口，或将其"
+                                "关闭后重新启动 Pulsara。",
     };
     return words;
 }

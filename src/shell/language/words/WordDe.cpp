@@ -122,6 +122,8 @@ const MlWord& WordDe() {
         .record_stop_dont_save = "Verwerfen",
         .record_capture_save_failed =
             "Die Aufnahme konnte nicht gespeichert werden. Tippe, um erneut zu speichern.",
+        .another_copy_running = "Pulsara läuft bereits. Deine Sets und Aufnahmen kann immer nur eine Kopie "
+                                "nutzen: Wechsle zu ihrem Fenster oder schließe sie und starte Pulsara neu.",
     };
     return words;
 }

@@ -120,6 +120,8 @@ const MlWord& WordEn() {
         .record_stop_save_load = "Save & Review",
         .record_stop_dont_save = "Discard",
         .record_capture_save_failed = "The sound could not be saved. Tap to save it again.",
+        .another_copy_running = "Pulsara is already running. Only one copy at a time can use your kits and "
+                                "recordings: switch to its window, or close it and start Pulsara again.",
     };
     return words;
 }

@@ -120,6 +120,8 @@ const MlWord& WordEs() {
         .record_stop_save_load = "Guardar y escuchar",
         .record_stop_dont_save = "Descartar",
         .record_capture_save_failed = "No se pudo guardar el sonido. Toca para guardarlo de nuevo.",
+        .another_copy_running = "Pulsara ya se está ejecutando. Solo una copia a la vez puede usar tus kits "
+                                "y grabaciones: cambia a su ventana o ciérrala y vuelve a abrir Pulsara.",
     };
     return words;
 }

@@ -119,6 +119,9 @@ const MlWord& WordFi() {
         .record_stop_save_load = "Tallenna ja kuuntele",
         .record_stop_dont_save = "Hylkää",
         .record_capture_save_failed = "Ääntä ei voitu tallentaa. Napauta tallentaaksesi uudelleen.",
+        .another_copy_running =
+            "Pulsara on jo käynnissä. Vain yksi kopio kerrallaan voi käyttää settejäsi ja äänityksiäsi: "
+            "siirry sen ikkunaan tai sulje se ja käynnistä Pulsara uudelleen.",
     };
     return words;
 }

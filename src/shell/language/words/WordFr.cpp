@@ -122,6 +122,9 @@ const MlWord& WordFr() {
         .record_stop_save_load = "Sauvegarder et écouter",
         .record_stop_dont_save = "Abandonner",
         .record_capture_save_failed = "Le son n'a pas pu être enregistré. Touchez pour réessayer.",
+        .another_copy_running =
+            "Pulsara est déjà ouvert. Une seule copie à la fois peut utiliser vos kits et vos "
+            "enregistrements : passez à sa fenêtre, ou fermez-la et relancez Pulsara.",
     };
     return words;
 }

@@ -116,6 +116,8 @@ const MlWord& WordHi() {
         .record_stop_save_load = "सेव करें और सुनें",
         .record_stop_dont_save = "सेव न करें",
         .record_capture_save_failed = "ध्वनि सेव नहीं हो सकी। फिर से सेव करने के लिए टैप करें।",
+        .another_copy_running = "Pulsara पहले से चल रहा है। एक समय में केवल एक ही प्रति आपके किट और रिकॉर्डिंग का "
+                                "उपयोग कर सकती है: उसकी विंडो पर जाएँ, या उसे बंद करके Pulsara फिर से शुरू करें।",
     };
     return words;
 }

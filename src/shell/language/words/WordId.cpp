@@ -121,6 +121,9 @@ const MlWord& WordId() {
         .record_stop_save_load = "Simpan & Dengarkan",
         .record_stop_dont_save = "Buang",
         .record_capture_save_failed = "Suara tidak dapat disimpan. Ketuk untuk menyimpan lagi.",
+        .another_copy_running =
+            "Pulsara sudah berjalan. Hanya satu salinan yang dapat memakai kit dan rekamanmu pada satu "
+            "waktu: beralihlah ke jendelanya, atau tutup lalu mulai Pulsara lagi.",
     };
     return words;
 }

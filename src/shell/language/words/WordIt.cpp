@@ -120,6 +120,9 @@ const MlWord& WordIt() {
         .record_stop_save_load = "Salva e riascolta",
         .record_stop_dont_save = "Scarta",
         .record_capture_save_failed = "Non è stato possibile salvare il suono. Tocca per salvarlo di nuovo.",
+        .another_copy_running =
+            "Pulsara è già in esecuzione. Solo una copia alla volta può usare i tuoi kit e le tue "
+            "registrazioni: passa alla sua finestra, oppure chiudila e riavvia Pulsara.",
     };
     return words;
 }

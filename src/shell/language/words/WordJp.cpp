@@ -116,6 +116,9 @@ const MlWord& WordJp() {
         .record_stop_save_load = "保存して再生",
         .record_stop_dont_save = "破棄",
         .record_capture_save_failed = "サウンドを保存できませんでした。タップしてもう一度保存します。",
+        .another_copy_running = "Pulsara "
+                                "はすでに起動しています。キットと録音を使えるのは一度に一つだけです。そのウィ"
+                                "ンドウに切り替えるか、閉じてから Pulsara をもう一度起動してください。",
     };
     return words;
 }

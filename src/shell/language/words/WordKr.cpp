@@ -116,6 +116,8 @@ const MlWord& WordKr() {
         .record_stop_save_load = "저장 후 듣기",
         .record_stop_dont_save = "저장 안 함",
         .record_capture_save_failed = "소리를 저장하지 못했습니다. 다시 저장하려면 누르세요.",
+        .another_copy_running = "Pulsara가 이미 실행 중입니다. 키트와 녹음은 한 번에 하나의 창에서만 사용할 "
+                                "수 있습니다. 그 창으로 전환하거나, 창을 닫은 뒤 Pulsara를 다시 시작하세요.",
     };
     return words;
 }

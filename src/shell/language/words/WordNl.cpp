@@ -122,6 +122,9 @@ const MlWord& WordNl() {
         .record_stop_dont_save = "Weggooien",
         .record_capture_save_failed =
             "Het geluid kon niet worden opgeslagen. Tik om het opnieuw op te slaan.",
+        .another_copy_running =
+            "Pulsara draait al. Er kan maar één kopie tegelijk je sets en opnamen gebruiken: ga naar het "
+            "venster ervan, of sluit het en start Pulsara opnieuw.",
     };
     return words;
 }

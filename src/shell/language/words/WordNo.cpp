@@ -120,6 +120,8 @@ const MlWord& WordNo() {
         .record_stop_save_load = "Lagre og lytt",
         .record_stop_dont_save = "Forkast",
         .record_capture_save_failed = "Lyden kunne ikke lagres. Trykk for å lagre den på nytt.",
+        .another_copy_running = "Pulsara kjører allerede. Bare én kopi om gangen kan bruke settene og "
+                                "opptakene dine: bytt til vinduet, eller lukk det og start Pulsara på nytt.",
     };
     return words;
 }

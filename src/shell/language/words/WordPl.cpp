@@ -116,6 +116,9 @@ const MlWord& WordPl() {
         .record_stop_save_load = "Zapisz i odsłuchaj",
         .record_stop_dont_save = "Odrzuć",
         .record_capture_save_failed = "Nie udało się zapisać dźwięku. Stuknij, aby zapisać ponownie.",
+        .another_copy_running =
+            "Pulsara jest już uruchomiona. Z zestawów i nagrań może korzystać tylko jedna kopia naraz: "
+            "przejdź do jej okna albo zamknij ją i uruchom Pulsarę ponownie.",
     };
     return words;
 }

@@ -120,6 +120,8 @@ const MlWord& WordPt() {
         .record_stop_save_load = "Salvar e ouvir",
         .record_stop_dont_save = "Descartar",
         .record_capture_save_failed = "Não foi possível salvar o som. Toque para salvar novamente.",
+        .another_copy_running = "O Pulsara já está em execução. Só uma cópia por vez pode usar seus kits e "
+                                "gravações: vá para a janela dela ou feche-a e abra o Pulsara de novo.",
     };
     return words;
 }

@@ -118,6 +118,9 @@ const MlWord& WordRu() {
         .record_stop_save_load = "Сохранить и прослушать",
         .record_stop_dont_save = "Не сохранять",
         .record_capture_save_failed = "Не удалось сохранить звук. Нажмите, чтобы сохранить снова.",
+        .another_copy_running =
+            "Pulsara уже запущена. Ваши наборы и записи может использовать только одна копия одновременно: "
+            "перейдите в её окно или закройте его и запустите Pulsara снова.",
     };
     return words;
 }

@@ -121,6 +121,9 @@ const MlWord& WordSe() {
         .record_stop_save_load = "Spara och lyssna",
         .record_stop_dont_save = "Släng",
         .record_capture_save_failed = "Ljudet kunde inte sparas. Tryck för att spara det igen.",
+        .another_copy_running =
+            "Pulsara körs redan. Bara en kopia i taget kan använda dina set och inspelningar: byt till dess "
+            "fönster, eller stäng det och starta Pulsara igen.",
     };
     return words;
 }

@@ -114,6 +114,8 @@ const MlWord& WordTh() {
         .record_stop_save_load = "บันทึกและฟัง",
         .record_stop_dont_save = "ทิ้ง",
         .record_capture_save_failed = "ไม่สามารถบันทึกเสียงได้ แตะเพื่อบันทึกอีกครั้ง",
+        .another_copy_running = "Pulsara กำลังทำงานอยู่แล้ว ชุดกลองและการบันทึกของคุณใช้ได้ครั้งละหนึ่งหน้าต่างเท่านั้น: "
+                                "สลับไปที่หน้าต่างนั้น หรือปิดแล้วเริ่ม Pulsara ใหม่",
     };
     return words;
 }

@@ -119,6 +119,9 @@ const MlWord& WordTr() {
         .record_stop_save_load = "Kaydet ve Dinle",
         .record_stop_dont_save = "Kaydetme",
         .record_capture_save_failed = "Ses kaydedilemedi. Yeniden kaydetmek için dokunun.",
+        .another_copy_running =
+            "Pulsara zaten çalışıyor. Setlerinizi ve kayıtlarınızı aynı anda yalnızca bir kopya "
+            "kullanabilir: onun penceresine geçin ya da kapatıp Pulsara'yı yeniden başlatın.",
     };
     return words;
 }
