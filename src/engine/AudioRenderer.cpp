@@ -98,6 +98,16 @@ void AudioRenderer::OnFrame() {
     DrainTap();
     if (full && rendering)
         emit filled();
+    // A save says its own failure.
+    if (!writer || saving)
+        return;
+    const QString refusal = writer->WriteFailure();
+    if (refusal.isEmpty()) {
+        refusalTold = false;
+    } else if (!std::exchange(refusalTold, true)) {
+        Log::Error(refusal);
+        emit saved(false);
+    }
 }
 
 void AudioRenderer::SetRendering(bool value) {
@@ -116,7 +126,7 @@ void AudioRenderer::DrainTap() {
 
 void AudioRenderer::Write(std::span<const float> audioData) {
     const auto size = static_cast<qint64>(audioData.size_bytes() / 2);
-    if (capturedBytes + size > dataLimit) {
+    if (capturedBytes + size > dataLimit || HeldBytes() + size > heldLimit) {
         full = true;
         return;
     }
@@ -144,6 +154,7 @@ void AudioRenderer::Clear() {
     outputStream.clear();
     capturedBytes = 0;
     full = false;
+    refusalTold = false;
     if (const std::unique_ptr<CaptureWriter> dropped = std::exchange(writer, nullptr))
         dropped->Discard();
 }
@@ -169,6 +180,20 @@ qint64 AudioRenderer::HeldBytes() const {
     return outputStream.size() + (writer ? writer->HeldBytes() : 0);
 }
 
+bool AudioRenderer::HoldsUnwritten() const {
+    return writer && HeldBytes() > 0 && !writer->WriteFailure().isEmpty();
+}
+
+void AudioRenderer::Shelve() {
+    SetRendering(false);
+    if (capturedBytes > 0)
+        HandOver();
+}
+
+bool AudioRenderer::HasWrittenAllItCan() const {
+    return !writer || writer->HeldBytes() == 0 || !writer->WriteFailure().isEmpty();
+}
+
 Routine AudioRenderer::AwaitSave() {
     while (writer->Progress() == CaptureWriter::State::finishing)
         co_await NextFrame();
@@ -177,12 +202,15 @@ Routine AudioRenderer::AwaitSave() {
     const QString outcome = writer->Outcome();
     if (writer->Progress() == CaptureWriter::State::failed) {
         Log::Error(outcome);
+        // This failure has been said; a refusal that lasts is not said again.
+        refusalTold = !writer->WriteFailure().isEmpty();
         emit saved(false);
         co_return;
     }
     writer.reset();
     capturedBytes = 0;
     full = false;
+    refusalTold = false;
     StopRoutine(playback);
     playback = StartRoutine(ConvertToMP3(outcome.chopped(4)));
     emit saved(true);

@@ -27,6 +27,13 @@ const Screens::Registration screens{
          Host().ShowGameMenu();
          SoundRecord::instance->SetSaveFailed(true);
      }},
+    // Without its button, on the play screen and above another panel.
+    {"play_capture_failed", [](Rig&) { SoundRecord::instance->SetSaveFailed(true); }},
+    {"settings_capture_failed",
+     [](Rig&) {
+         Host().ShowGameSettings();
+         SoundRecord::instance->SetSaveFailed(true);
+     }},
     {.name = "settings", .open = [](Rig&) { Host().ShowGameSettings(); }, .beforeLaunch = SetSocialPages},
     {"rate", [](Rig&) { Host().ShowPanelRate(); }},
     {"drum_delete", [](Rig&) { Host().ShowDrumKitDelete(0); }},
