@@ -1,5 +1,6 @@
 #include "engine/SoundRecord.h"
 #include "shell/CanvasManager.h"
+#include "shell/Quitting.h"
 #include "support/Screens.h"
 
 namespace {
@@ -36,6 +37,7 @@ const Screens::Registration screens{
      }},
     {.name = "settings", .open = [](Rig&) { Host().ShowGameSettings(); }, .beforeLaunch = SetSocialPages},
     {"rate", [](Rig&) { Host().ShowPanelRate(); }},
+    {"quit_question", [](Rig&) { Quitting::instance->Ask(); }},
     {"drum_delete", [](Rig&) { Host().ShowDrumKitDelete(0); }},
     {"drum_reset", [](Rig&) { Host().ShowDrumKitReset(0); }},
 };

@@ -121,4 +121,8 @@ struct MlWord {
     Phrase record_stop_dont_save;
 
     Phrase record_capture_save_failed;
+    Phrase record_capture_exit_title;
+    Phrase record_capture_exit_info;
+    Phrase record_capture_exit_yes;
+    Phrase record_capture_exit_no;
 };

@@ -113,6 +113,11 @@ const MlWord& WordAr() {
         .record_stop_save_load = "حفظ واستماع",
         .record_stop_dont_save = "تجاهل",
         .record_capture_save_failed = "تعذّر حفظ الصوت. اضغط للحفظ مرة أخرى.",
+        .record_capture_exit_title = "الخروج وفقدان الصوت؟",
+        .record_capture_exit_info =
+            "القرص ممتلئ، لذا جزء من الصوت الذي تسجّله موجود في الذاكرة فقط. إذا خرجت الآن فسيضيع.",
+        .record_capture_exit_yes = "خروج",
+        .record_capture_exit_no = "البقاء",
     };
     return words;
 }

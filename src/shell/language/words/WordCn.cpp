@@ -114,6 +114,10 @@ const MlWord& WordCn() {
         .record_stop_save_load = "保存并回放",
         .record_stop_dont_save = "放弃",
         .record_capture_save_failed = "无法保存录音。点按即可再次保存。",
+        .record_capture_exit_title = "退出并丢失录音？",
+        .record_capture_exit_info = "磁盘已满，正在录制的部分声音只保存在内存中。现在退出将会丢失。",
+        .record_capture_exit_yes = "退出",
+        .record_capture_exit_no = "留下",
     };
     return words;
 }

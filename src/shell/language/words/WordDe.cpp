@@ -120,6 +120,11 @@ const MlWord& WordDe() {
         .record_stop_dont_save = "Verwerfen",
         .record_capture_save_failed =
             "Die Aufnahme konnte nicht gespeichert werden. Tippe, um erneut zu speichern.",
+        .record_capture_exit_title = "Beenden und Ton verlieren?",
+        .record_capture_exit_info = "Der Speicher ist voll, daher ist ein Teil des aufgenommenen Tons nur im "
+                                    "Arbeitsspeicher. Beim Beenden geht er verloren.",
+        .record_capture_exit_yes = "Beenden",
+        .record_capture_exit_no = "Bleiben",
     };
     return words;
 }

@@ -119,6 +119,11 @@ const MlWord& WordEn() {
         .record_stop_save_load = "Save & Review",
         .record_stop_dont_save = "Discard",
         .record_capture_save_failed = "The sound could not be saved. Tap to save it again.",
+        .record_capture_exit_title = "Exit and lose sound?",
+        .record_capture_exit_info = "The disk is full, so part of the sound that you are capturing is only "
+                                    "in memory. Exit now and it is lost.",
+        .record_capture_exit_yes = "Exit",
+        .record_capture_exit_no = "Stay",
     };
     return words;
 }

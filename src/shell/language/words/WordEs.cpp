@@ -119,6 +119,11 @@ const MlWord& WordEs() {
         .record_stop_save_load = "Guardar y escuchar",
         .record_stop_dont_save = "Descartar",
         .record_capture_save_failed = "No se pudo guardar el sonido. Toca para guardarlo de nuevo.",
+        .record_capture_exit_title = "¿Salir y perder el sonido?",
+        .record_capture_exit_info = "El disco está lleno, así que parte del sonido que grabas solo está en "
+                                    "la memoria. Si sales ahora, se perderá.",
+        .record_capture_exit_yes = "Salir",
+        .record_capture_exit_no = "Quedarse",
     };
     return words;
 }

@@ -118,6 +118,11 @@ const MlWord& WordFi() {
         .record_stop_save_load = "Tallenna ja kuuntele",
         .record_stop_dont_save = "Hylkää",
         .record_capture_save_failed = "Ääntä ei voitu tallentaa. Napauta tallentaaksesi uudelleen.",
+        .record_capture_exit_title = "Lopetetaanko ja menetetään ääni?",
+        .record_capture_exit_info = "Levy on täynnä, joten osa tallentamastasi äänestä on vain muistissa. "
+                                    "Jos lopetat nyt, se menetetään.",
+        .record_capture_exit_yes = "Lopeta",
+        .record_capture_exit_no = "Jää",
     };
     return words;
 }

@@ -121,6 +121,11 @@ const MlWord& WordFr() {
         .record_stop_save_load = "Sauvegarder et écouter",
         .record_stop_dont_save = "Abandonner",
         .record_capture_save_failed = "Le son n'a pas pu être enregistré. Touchez pour réessayer.",
+        .record_capture_exit_title = "Quitter et perdre le son ?",
+        .record_capture_exit_info = "Le disque est plein : une partie du son enregistré n'est qu'en mémoire. "
+                                    "Si vous quittez maintenant, elle sera perdue.",
+        .record_capture_exit_yes = "Quitter",
+        .record_capture_exit_no = "Rester",
     };
     return words;
 }

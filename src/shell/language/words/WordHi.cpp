@@ -115,6 +115,11 @@ const MlWord& WordHi() {
         .record_stop_save_load = "सेव करें और सुनें",
         .record_stop_dont_save = "सेव न करें",
         .record_capture_save_failed = "ध्वनि सेव नहीं हो सकी। फिर से सेव करने के लिए टैप करें।",
+        .record_capture_exit_title = "बाहर निकलें और ध्वनि खो दें?",
+        .record_capture_exit_info = "डिस्क भर गई है, इसलिए रिकॉर्ड हो रही ध्वनि का कुछ हिस्सा केवल मेमोरी में है। अभी "
+                                    "बाहर निकलने पर वह खो जाएगा।",
+        .record_capture_exit_yes = "बाहर निकलें",
+        .record_capture_exit_no = "रुकें",
     };
     return words;
 }

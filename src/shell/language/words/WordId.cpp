@@ -120,6 +120,11 @@ const MlWord& WordId() {
         .record_stop_save_load = "Simpan & Dengarkan",
         .record_stop_dont_save = "Buang",
         .record_capture_save_failed = "Suara tidak dapat disimpan. Ketuk untuk menyimpan lagi.",
+        .record_capture_exit_title = "Keluar dan kehilangan suara?",
+        .record_capture_exit_info = "Disk penuh, jadi sebagian suara yang Anda rekam hanya ada di memori. "
+                                    "Jika keluar sekarang, suara itu hilang.",
+        .record_capture_exit_yes = "Keluar",
+        .record_capture_exit_no = "Tetap",
     };
     return words;
 }

@@ -119,6 +119,11 @@ const MlWord& WordIt() {
         .record_stop_save_load = "Salva e riascolta",
         .record_stop_dont_save = "Scarta",
         .record_capture_save_failed = "Non è stato possibile salvare il suono. Tocca per salvarlo di nuovo.",
+        .record_capture_exit_title = "Uscire e perdere il suono?",
+        .record_capture_exit_info = "Il disco è pieno, quindi parte del suono che stai registrando è solo in "
+                                    "memoria. Se esci ora andrà perso.",
+        .record_capture_exit_yes = "Esci",
+        .record_capture_exit_no = "Resta",
     };
     return words;
 }

@@ -115,6 +115,11 @@ const MlWord& WordJp() {
         .record_stop_save_load = "保存して再生",
         .record_stop_dont_save = "破棄",
         .record_capture_save_failed = "サウンドを保存できませんでした。タップしてもう一度保存します。",
+        .record_capture_exit_title = "終了して音声を失いますか?",
+        .record_capture_exit_info =
+            "ディスクがいっぱいのため、録音中の音声の一部はメモリにしかありません。今終了すると失われます。",
+        .record_capture_exit_yes = "終了",
+        .record_capture_exit_no = "戻る",
     };
     return words;
 }

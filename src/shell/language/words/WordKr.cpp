@@ -114,6 +114,11 @@ const MlWord& WordKr() {
         .record_stop_save_load = "저장 후 듣기",
         .record_stop_dont_save = "저장 안 함",
         .record_capture_save_failed = "소리를 저장하지 못했습니다. 다시 저장하려면 누르세요.",
+        .record_capture_exit_title = "종료하고 소리를 잃을까요?",
+        .record_capture_exit_info =
+            "디스크가 가득 차서 녹음 중인 소리의 일부가 메모리에만 있습니다. 지금 종료하면 사라집니다.",
+        .record_capture_exit_yes = "종료",
+        .record_capture_exit_no = "머물기",
     };
     return words;
 }

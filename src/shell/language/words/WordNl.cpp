@@ -120,6 +120,11 @@ const MlWord& WordNl() {
         .record_stop_dont_save = "Weggooien",
         .record_capture_save_failed =
             "Het geluid kon niet worden opgeslagen. Tik om het opnieuw op te slaan.",
+        .record_capture_exit_title = "Afsluiten en geluid kwijtraken?",
+        .record_capture_exit_info = "De schijf is vol, dus een deel van het opgenomen geluid staat alleen in "
+                                    "het geheugen. Sluit je nu af, dan gaat het verloren.",
+        .record_capture_exit_yes = "Afsluiten",
+        .record_capture_exit_no = "Blijven",
     };
     return words;
 }

@@ -115,6 +115,11 @@ const MlWord& WordPl() {
         .record_stop_save_load = "Zapisz i odsłuchaj",
         .record_stop_dont_save = "Odrzuć",
         .record_capture_save_failed = "Nie udało się zapisać dźwięku. Stuknij, aby zapisać ponownie.",
+        .record_capture_exit_title = "Wyjść i stracić dźwięk?",
+        .record_capture_exit_info = "Dysk jest pełny, więc część nagrywanego dźwięku jest tylko w pamięci. "
+                                    "Jeśli wyjdziesz teraz, przepadnie.",
+        .record_capture_exit_yes = "Wyjdź",
+        .record_capture_exit_no = "Zostań",
     };
     return words;
 }

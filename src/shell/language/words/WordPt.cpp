@@ -119,6 +119,11 @@ const MlWord& WordPt() {
         .record_stop_save_load = "Salvar e ouvir",
         .record_stop_dont_save = "Descartar",
         .record_capture_save_failed = "Não foi possível salvar o som. Toque para salvar novamente.",
+        .record_capture_exit_title = "Sair e perder o som?",
+        .record_capture_exit_info = "O disco está cheio, então parte do som que você grava está só na "
+                                    "memória. Se sair agora, ela será perdida.",
+        .record_capture_exit_yes = "Sair",
+        .record_capture_exit_no = "Ficar",
     };
     return words;
 }

@@ -117,6 +117,11 @@ const MlWord& WordRu() {
         .record_stop_save_load = "Сохранить и прослушать",
         .record_stop_dont_save = "Не сохранять",
         .record_capture_save_failed = "Не удалось сохранить звук. Нажмите, чтобы сохранить снова.",
+        .record_capture_exit_title = "Выйти и потерять звук?",
+        .record_capture_exit_info = "Диск заполнен, поэтому часть записываемого звука есть только в памяти. "
+                                    "Если выйти сейчас, она пропадёт.",
+        .record_capture_exit_yes = "Выйти",
+        .record_capture_exit_no = "Остаться",
     };
     return words;
 }

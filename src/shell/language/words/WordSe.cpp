@@ -119,6 +119,11 @@ const MlWord& WordSe() {
         .record_stop_save_load = "Spara och lyssna",
         .record_stop_dont_save = "Släng",
         .record_capture_save_failed = "Ljudet kunde inte sparas. Tryck för att spara det igen.",
+        .record_capture_exit_title = "Avsluta och förlora ljudet?",
+        .record_capture_exit_info = "Disken är full, så en del av ljudet du spelar in finns bara i minnet. "
+                                    "Avslutar du nu går det förlorat.",
+        .record_capture_exit_yes = "Avsluta",
+        .record_capture_exit_no = "Stanna",
     };
     return words;
 }

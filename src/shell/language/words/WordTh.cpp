@@ -113,6 +113,10 @@ const MlWord& WordTh() {
         .record_stop_save_load = "บันทึกและฟัง",
         .record_stop_dont_save = "ทิ้ง",
         .record_capture_save_failed = "ไม่สามารถบันทึกเสียงได้ แตะเพื่อบันทึกอีกครั้ง",
+        .record_capture_exit_title = "ออกและสูญเสียเสียงหรือไม่",
+        .record_capture_exit_info = "ดิสก์เต็ม เสียงบางส่วนที่กำลังบันทึกจึงอยู่ในหน่วยความจำเท่านั้น หากออกตอนนี้เสียงนั้นจะหายไป",
+        .record_capture_exit_yes = "ออก",
+        .record_capture_exit_no = "อยู่ต่อ",
     };
     return words;
 }

@@ -118,6 +118,11 @@ const MlWord& WordTr() {
         .record_stop_save_load = "Kaydet ve Dinle",
         .record_stop_dont_save = "Kaydetme",
         .record_capture_save_failed = "Ses kaydedilemedi. Yeniden kaydetmek için dokunun.",
+        .record_capture_exit_title = "Çıkıp sesi kaybetmek mi?",
+        .record_capture_exit_info = "Disk dolu, bu yüzden kaydettiğiniz sesin bir kısmı yalnızca bellekte. "
+                                    "Şimdi çıkarsanız kaybolur.",
+        .record_capture_exit_yes = "Çıkış",
+        .record_capture_exit_no = "Kal",
     };
     return words;
 }
