@@ -188,9 +188,8 @@ TEST_F(Capture, AFailedSaveKeepsTheCaptureSaysSoAndTheButtonOrTheNoticeSavesItAg
 }
 
 TEST_F(Capture, AFullDiskIsToldWhileTheCaptureRunsWhichStopsItselfHoldingABoundedAmount) {
-    constexpr qint64 limit = 256 * 1024;
-    Renderer().heldLimit = limit;
     const QString refusal = "Cannot write " + AudioRenderer::DraftPath() + ": File too large";
+    qint64 held = 0;
     {
         const Fault fault(Fault::Kind::fullDisk, DataFolder());
         PressButton();
@@ -199,11 +198,15 @@ TEST_F(Capture, AFullDiskIsToldWhileTheCaptureRunsWhichStopsItselfHoldingABounde
         EXPECT_NE(Find("captureFrame"), nullptr);
         EXPECT_EQ(Get<Label>("captureSaveFailed").Text(),
                   "The sound could not be saved. Tap to save it again.");
+        // Lowered only now, so that a writer that lags behind cannot reach it before the disk refuses.
+        const qint64 limit = Renderer().HeldBytes() + 256 * 1024;
+        Renderer().heldLimit = limit;
         WaitUntil([] { return !SoundRecord::instance->IsRecording(); });
         AwaitSave();
         EXPECT_TRUE(SoundRecord::instance->SaveFailed());
-        EXPECT_LE(Renderer().HeldBytes(), limit);
-        EXPECT_GT(Renderer().HeldBytes(), limit / 2);
+        held = Renderer().HeldBytes();
+        EXPECT_LE(held, limit);
+        EXPECT_GT(held, limit - 4096);
         // Said once while it ran, however often the writer tried, and once by the save that stopped it.
         EXPECT_THAT(log.TakeErrors(), ElementsAre(refusal, refusal));
         EXPECT_THAT(CaptureFiles(), IsEmpty());
@@ -212,9 +215,8 @@ TEST_F(Capture, AFullDiskIsToldWhileTheCaptureRunsWhichStopsItselfHoldingABounde
     TapAt(PointOf(Get("captureSaveFailed")));
     AwaitSave();
     ASSERT_THAT(CaptureFiles(), ElementsAre("202620120605.wav"));
-    const qint64 dataSize = QFileInfo(DataFolder() + "/202620120605.wav").size() - AudioRenderer::HEADER_SIZE;
-    EXPECT_GT(dataSize, limit);
-    EXPECT_LE(dataSize, limit + 1000);
+    // Beside what the draft took before the disk was full.
+    EXPECT_EQ(QFileInfo(DataFolder() + "/202620120605.wav").size(), 1000 + held);
     EXPECT_EQ(Renderer().HeldBytes(), 0);
 }
 
