@@ -49,6 +49,10 @@ Node {
         anchors.fill: parent
         z: 1
     }
+    StorageNoticeLayout {
+        anchors.fill: parent
+        z: 1
+    }
 
     PulsaraPlayGames {}
     GoogleAdsManager {}

@@ -114,6 +114,17 @@ const MlWord& WordHi() {
         .record_stop_save = "सेव करें",
         .record_stop_save_load = "सेव करें और सुनें",
         .record_stop_dont_save = "सेव न करें",
+        .storage_kits_not_saved = "आपके ड्रम सेट और सेटिंग्स सहेजे नहीं जा सके।",
+        .storage_recordings_not_saved = "आपकी रिकॉर्डिंग सहेजी नहीं जा सकीं।",
+        .storage_sync_not_saved = "आपके ऑनलाइन सिंक का रिकॉर्ड सहेजा नहीं जा सका।",
+        .storage_kits_not_opened = "आपके ड्रम सेट और सेटिंग्स खोले नहीं जा सके।",
+        .storage_recordings_not_opened = "आपकी रिकॉर्डिंग खोली नहीं जा सकीं।",
+        .storage_sync_not_opened = "आपके ऑनलाइन सिंक का रिकॉर्ड खोला नहीं जा सका।",
+        .storage_reason_no_write = "डेटा फ़ोल्डर में लिखने की अनुमति नहीं है।",
+        .storage_reason_no_read = "फ़ाइल पढ़ने की अनुमति नहीं है।",
+        .storage_reason_disk_full = "डिस्क भर गई है।",
+        .storage_reason_disk_error = "डिस्क ने एक त्रुटि बताई।",
+        .storage_left_as_is = "फ़ाइल जैसी है वैसी ही छोड़ दी गई है, और उसके ऊपर कुछ भी सहेजा नहीं जाता।",
         .record_capture_save_failed = "ध्वनि सेव नहीं हो सकी। फिर से सेव करने के लिए टैप करें।",
     };
     return words;

@@ -118,6 +118,17 @@ const MlWord& WordPt() {
         .record_stop_save = "Salvar",
         .record_stop_save_load = "Salvar e ouvir",
         .record_stop_dont_save = "Descartar",
+        .storage_kits_not_saved = "Não foi possível salvar seus kits e configurações.",
+        .storage_recordings_not_saved = "Não foi possível salvar suas gravações.",
+        .storage_sync_not_saved = "Não foi possível salvar o registro da sua sincronização online.",
+        .storage_kits_not_opened = "Não foi possível abrir seus kits e configurações.",
+        .storage_recordings_not_opened = "Não foi possível abrir suas gravações.",
+        .storage_sync_not_opened = "Não foi possível abrir o registro da sua sincronização online.",
+        .storage_reason_no_write = "A pasta de dados não pode ser gravada.",
+        .storage_reason_no_read = "O arquivo não pode ser lido.",
+        .storage_reason_disk_full = "O disco está cheio.",
+        .storage_reason_disk_error = "O disco relatou um erro.",
+        .storage_left_as_is = "O arquivo fica como está, e nada é salvo por cima dele.",
         .record_capture_save_failed = "Não foi possível salvar o som. Toque para salvar novamente.",
     };
     return words;
