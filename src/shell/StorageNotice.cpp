@@ -5,16 +5,19 @@
 
 void StorageNotice::OnCreate() {
     SetTicking(false);
-    connect(&StorageReports::Get(), &StorageReports::troubled, this, &StorageNotice::Tell);
+    StorageReports& reports = StorageReports::Get();
+    connect(&reports, &StorageReports::troubled, this, &StorageNotice::Tell);
+    // The state loads before the notice is made.
+    for (const StorageReports::Report& report : reports.TakeUnheard())
+        Tell(report);
 }
 
-void StorageNotice::Tell(const QString& name, StorageReports::Trouble trouble,
-                         StorageReports::Reason reason) {
+void StorageNotice::Tell(const StorageReports::Report& report) {
     const MultiLanguage& language = *MultiLanguage::instance;
     const MlWord& words = language.Language();
-    const bool opening = trouble == StorageReports::Trouble::cannotOpen;
+    const bool opening = report.trouble == StorageReports::Trouble::cannotOpen;
     QString what;
-    switch (StateFiles::HoldingOf(name)) {
+    switch (StateFiles::HoldingOf(report.name)) {
     case StateFiles::Holding::kits:
         what = opening ? words.storage_kits_not_opened : words.storage_kits_not_saved;
         break;
@@ -26,7 +29,7 @@ void StorageNotice::Tell(const QString& name, StorageReports::Trouble trouble,
         break;
     }
     QString why;
-    switch (reason) {
+    switch (report.reason) {
     case StorageReports::Reason::permission:
         why = opening ? words.storage_reason_no_read : words.storage_reason_no_write;
         break;

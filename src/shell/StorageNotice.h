@@ -21,7 +21,7 @@ protected:
     void OnCreate() override;
 
 private:
-    void Tell(const QString& name, StorageReports::Trouble trouble, StorageReports::Reason reason);
+    void Tell(const StorageReports::Report& report);
     Routine HideLater();
 
     QStringList lines;

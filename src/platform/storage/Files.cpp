@@ -162,6 +162,9 @@ void Replace(const QString& path, const QByteArray& content) {
     };
     if (old.exists() && !old.isWritable())
         fail("it is read-only", EACCES);
+    // A link may lead to a device or a folder, which a save must never put a file in the place of.
+    if (old.exists() && !old.isFile())
+        fail("it is not a regular file", EINVAL);
 
     struct stat oldStatus {};
     const mode_t mode =

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
 
 #include <atomic>
 #include <cerrno>
@@ -69,19 +70,29 @@ StorageReports::Reason StorageReports::ReasonOf(int code) {
     }
 }
 
-void StorageReports::Report(const QString& name, Trouble trouble, Reason reason) {
+void StorageReports::Tell(const QString& name, Trouble trouble, Reason reason) {
     if (troubledNames.contains(name))
         return;
     troubledNames.append(name);
-    emit troubled(name, trouble, reason);
+    const Report report{name, trouble, reason};
+    if (isSignalConnected(QMetaMethod::fromSignal(&StorageReports::troubled)))
+        emit troubled(report);
+    else
+        unheard.push_back(report);
 }
 
 void StorageReports::Succeeded(const QString& name) {
     troubledNames.removeOne(name);
 }
 
+void StorageReports::Forget(const QString& name) {
+    troubledNames.removeOne(name);
+    std::erase_if(unheard, [&name](const Report& report) { return report.name == name; });
+}
+
 StoredFile::StoredFile(const QString& name) : path(Files::DataFolder() + '/' + name) {
     writes->path = path;
+    StorageReports::Get().Forget(name);
     Registry& registry = AllWrites();
     const std::scoped_lock lock(registry.mutex);
     std::erase_if(registry.writes, [](const std::weak_ptr<void>& entry) { return entry.expired(); });
@@ -95,22 +106,33 @@ StoredFile::~StoredFile() {
 void StoredFile::ReadOrSetAside(const std::function<void(const QByteArray&)>& read) {
     if (!QFile::exists(path))
         return;
+    QByteArray content;
     try {
-        read(Files::Read(path));
+        content = Files::Read(path);
     } catch (const FileError& error) {
-        if (error.WhatFailed() != FileError::Cause::access)
-            throw;
-        // It may well be whole: only the way to it is barred.
-        writes->holdsUnreadData = true;
-        Log::Error(QStringLiteral("Cannot load %1: %2. It stays where it is").arg(path, error.what()));
-        StorageReports::Get().Report(QFileInfo(path).fileName(), StorageReports::Trouble::cannotOpen,
-                                     StorageReports::ReasonOf(error.Code()));
-    } catch (const std::exception& error) {
-        const QString aside = FreeDamagedPath(path);
-        writes->holdsUnreadData = !QFile::rename(path, aside);
-        const QString outcome = writes->holdsUnreadData ? "It stays where it is" : "It is kept as " + aside;
-        Log::Error(QStringLiteral("Cannot load %1: %2. %3").arg(path, error.what(), outcome));
+        if (error.WhatFailed() == FileError::Cause::access) {
+            // It may well be whole: only the way to it is barred.
+            writes->holdsUnreadData = true;
+            Log::Error(QStringLiteral("Cannot load %1: %2. It stays where it is").arg(path, error.what()));
+            StorageReports::Get().Tell(QFileInfo(path).fileName(), StorageReports::Trouble::cannotOpen,
+                                       StorageReports::ReasonOf(error.Code()));
+            return;
+        }
+        SetAside(error);
+        return;
     }
+    try {
+        read(content);
+    } catch (const std::exception& error) {
+        SetAside(error);
+    }
+}
+
+void StoredFile::SetAside(const std::exception& error) {
+    const QString aside = FreeDamagedPath(path);
+    writes->holdsUnreadData = !QFile::rename(path, aside);
+    const QString outcome = writes->holdsUnreadData ? "It stays where it is" : "It is kept as " + aside;
+    Log::Error(QStringLiteral("Cannot load %1: %2. %3").arg(path, error.what(), outcome));
 }
 
 void StoredFile::Ask(Encode encode, Promise done) {
@@ -118,12 +140,14 @@ void StoredFile::Ask(Encode encode, Promise done) {
     writes->pending = std::move(encode);
     if (done)
         writes->waiting.push_back(std::move(done));
-    if (writes->writerRuns || writes->startPosted)
+    if (writes->writerRuns || writes->startDue)
         return;
-    // The saves of one frame become one write.
-    if (MainLoop::instance) {
-        writes->startPosted = true;
-        MainLoop::instance->Post(MainLoop::instance, [writes = writes] { Start(writes); });
+    // The saves of one frame, and those before the first, become one write.
+    if (MainLoop* loop = MainLoop::instance) {
+        writes->startDue = loop;
+        QObject::connect(
+            loop, &MainLoop::frameEnded, loop, [writes = writes] { Start(writes); },
+            Qt::SingleShotConnection);
     } else {
         lock.unlock();
         Start(writes);
@@ -132,7 +156,7 @@ void StoredFile::Ask(Encode encode, Promise done) {
 
 void StoredFile::Start(const std::shared_ptr<Writes>& writes) {
     const std::scoped_lock lock(writes->mutex);
-    writes->startPosted = false;
+    writes->startDue = nullptr;
     if (writes->writerRuns || !writes->pending)
         return;
     writes->writerRuns = true;
@@ -162,14 +186,14 @@ void StoredFile::WriteWhatIsPending(const std::shared_ptr<Writes>& writes) {
             const StorageReports::Reason reason = StorageReports::ReasonOf(error.Code());
             OnMainThread([message, name, reason] {
                 Log::Error(message);
-                StorageReports::Get().Report(name, StorageReports::Trouble::cannotSave, reason);
+                StorageReports::Get().Tell(name, StorageReports::Trouble::cannotSave, reason);
             });
         } catch (const std::exception& error) {
             const QString message = QString::fromUtf8(error.what());
             OnMainThread([message, name] {
                 Log::Error(message);
-                StorageReports::Get().Report(name, StorageReports::Trouble::cannotSave,
-                                             StorageReports::Reason::other);
+                StorageReports::Get().Tell(name, StorageReports::Trouble::cannotSave,
+                                           StorageReports::Reason::other);
             });
         }
         for (const Promise& done : waiting)
@@ -185,8 +209,9 @@ bool StoredFile::Await(const std::shared_ptr<Writes>& writes,
                        std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(writes->mutex);
     if (!writes->writerRuns && writes->pending) {
-        // The start posted to the next frame comes now, and then finds nothing left to do.
+        // The start due at the end of the frame comes now, and then finds nothing left to do.
         writes->writerRuns = true;
+        writes->startDue = nullptr;
         QThreadPool::globalInstance()->start([writes] { WriteWhatIsPending(writes); });
     }
     return writes->idle.wait_until(lock, deadline, [&] { return !writes->writerRuns && !writes->pending; });

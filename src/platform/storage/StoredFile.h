@@ -5,6 +5,7 @@
 #include "platform/storage/Snapshot.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
 #include <condition_variable>
@@ -30,23 +31,34 @@ public:
     /// For a system error number.
     static Reason ReasonOf(int code);
 
-    void Report(const QString& name, Trouble trouble, Reason reason);
+    struct Report {
+        /// That of the file in the data folder.
+        QString name;
+        Trouble trouble;
+        Reason reason;
+    };
+
+    void Tell(const QString& name, Trouble trouble, Reason reason);
     void Succeeded(const QString& name);
+    /// A new run of that file starts afresh.
+    void Forget(const QString& name);
+    /// What came before anyone listened to `troubled`.
+    std::vector<Report> TakeUnheard() { return std::exchange(unheard, {}); }
 
 signals:
-    /// `name` is that of the file in the data folder.
-    void troubled(const QString& name, StorageReports::Trouble trouble, StorageReports::Reason reason);
+    void troubled(const StorageReports::Report& report);
 
 private:
     QStringList troubledNames;
+    std::vector<Report> unheard;
 };
 
 /// A file that holds one record (Nrbf.h). Neither a damaged file nor a full disk loses what is in it
 /// or stops the app: each costs one error line, and nothing throws.
 ///
 /// Saves leave the frame: a save takes a snapshot of the record, and the pool thread encodes and writes
-/// it. The saves asked for in one frame make one write, of the latest content, and one writer at a time
-/// serves a file.
+/// it once the frame has ended. The saves asked for in one frame make one write, of the latest content,
+/// and one writer at a time serves a file.
 class StoredFile {
 public:
     /// `name` is that of a file in the data folder.
@@ -105,8 +117,8 @@ private:
         /// The latest content that is not yet being written, and who waits for it.
         Encode pending;
         std::vector<Promise> waiting;
-        /// A start is posted to the next frame.
-        bool startPosted = false;
+        /// The main loop at the end of whose frame a start is due, if one is; main thread only.
+        QPointer<QObject> startDue;
         /// A writer on the pool thread takes what is pending until nothing is.
         bool writerRuns = false;
         /// The file could be neither read nor renamed, so a save would destroy the only copy.
@@ -120,6 +132,8 @@ private:
     }
 
     void ReadOrSetAside(const std::function<void(const QByteArray&)>& read);
+    /// Renames the file that `error` found unreadable out of the way, when it can.
+    void SetAside(const std::exception& error);
     void Ask(Encode encode, Promise done);
     static void Start(const std::shared_ptr<Writes>& writes);
     static void WriteWhatIsPending(const std::shared_ptr<Writes>& writes);
