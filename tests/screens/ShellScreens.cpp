@@ -1,5 +1,7 @@
 #include "engine/SoundRecord.h"
+#include "platform/storage/StoredFile.h"
 #include "shell/CanvasManager.h"
+#include "shell/StorageNotice.h"
 #include "support/Screens.h"
 
 namespace {
@@ -19,6 +21,16 @@ std::shared_ptr<void> ForDevelopers(Rig&) {
     return nullptr;
 }
 
+/// The longest of the notices, two at once.
+void TellOfStoredFiles(Rig& rig) {
+    rig.Get<StorageNotice>().Dismiss();
+    StorageReports& reports = StorageReports::Get();
+    for (const char* name : {"playerInfoV2.dat", "recordInfoV2.dat"})
+        reports.Forget(name);
+    reports.Tell("playerInfoV2.dat", StorageReports::Trouble::cannotSave, StorageReports::Reason::permission);
+    reports.Tell("recordInfoV2.dat", StorageReports::Trouble::cannotOpen, StorageReports::Reason::other);
+}
+
 const Screens::Registration screens{
     {"menu", [](Rig&) { Host().ShowGameMenu(); }},
     {.name = "menu_development", .open = [](Rig&) { Host().ShowGameMenu(); }, .beforeLaunch = ForDevelopers},
@@ -29,6 +41,7 @@ const Screens::Registration screens{
      }},
     {.name = "settings", .open = [](Rig&) { Host().ShowGameSettings(); }, .beforeLaunch = SetSocialPages},
     {"rate", [](Rig&) { Host().ShowPanelRate(); }},
+    {"storage_notice", TellOfStoredFiles},
     {"drum_delete", [](Rig&) { Host().ShowDrumKitDelete(0); }},
     {"drum_reset", [](Rig&) { Host().ShowDrumKitReset(0); }},
 };
