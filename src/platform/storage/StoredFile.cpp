@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <deque>
 
 namespace {
 
@@ -160,7 +161,38 @@ void StoredFile::Start(const std::shared_ptr<Writes>& writes) {
     if (writes->writerRuns || !writes->pending)
         return;
     writes->writerRuns = true;
-    QThreadPool::globalInstance()->start([writes] { WriteWhatIsPending(writes); });
+    Queue(writes);
+}
+
+void StoredFile::Queue(const std::shared_ptr<Writes>& writes) {
+    // The files are written one after the other, in the order in which they were asked for, so that
+    // the disk is not shared and a kill finds them in a known order. Never freed, since the pool may
+    // outlive every other static.
+    struct Line {
+        std::mutex mutex;
+        std::deque<std::shared_ptr<Writes>> files;
+        bool draining = false;
+    };
+    static Line* const line = new Line;
+    const std::scoped_lock lock(line->mutex);
+    line->files.push_back(writes);
+    if (std::exchange(line->draining, true))
+        return;
+    QThreadPool::globalInstance()->start([] {
+        for (;;) {
+            std::shared_ptr<Writes> next;
+            {
+                const std::scoped_lock lock(line->mutex);
+                if (line->files.empty()) {
+                    line->draining = false;
+                    return;
+                }
+                next = std::move(line->files.front());
+                line->files.pop_front();
+            }
+            WriteWhatIsPending(next);
+        }
+    });
 }
 
 void StoredFile::WriteWhatIsPending(const std::shared_ptr<Writes>& writes) {
@@ -212,7 +244,7 @@ bool StoredFile::Await(const std::shared_ptr<Writes>& writes,
         // The start due at the end of the frame comes now, and then finds nothing left to do.
         writes->writerRuns = true;
         writes->startDue = nullptr;
-        QThreadPool::globalInstance()->start([writes] { WriteWhatIsPending(writes); });
+        Queue(writes);
     }
     return writes->idle.wait_until(lock, deadline, [&] { return !writes->writerRuns && !writes->pending; });
 }

@@ -58,7 +58,7 @@ private:
 ///
 /// Saves leave the frame: a save takes a snapshot of the record, and the pool thread encodes and writes
 /// it once the frame has ended. The saves asked for in one frame make one write, of the latest content,
-/// and one writer at a time serves a file.
+/// and one writer on the pool serves all files, in turn.
 class StoredFile {
 public:
     /// `name` is that of a file in the data folder.
@@ -136,6 +136,8 @@ private:
     void SetAside(const std::exception& error);
     void Ask(Encode encode, Promise done);
     static void Start(const std::shared_ptr<Writes>& writes);
+    /// Hands the file to the one writer of all files.
+    static void Queue(const std::shared_ptr<Writes>& writes);
     static void WriteWhatIsPending(const std::shared_ptr<Writes>& writes);
     static bool Await(const std::shared_ptr<Writes>& writes, std::chrono::steady_clock::time_point deadline);
 
