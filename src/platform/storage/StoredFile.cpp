@@ -19,6 +19,8 @@ namespace {
 constexpr std::chrono::milliseconds longestFinalWait(1500);
 
 std::atomic<int> writeCount = 0;
+/// A final wait has ended before the writes did; a write that succeeds clears it.
+std::atomic<bool> diskStalled = false;
 
 QString FreeDamagedPath(const QString& path) {
     QString candidate = path + ".damaged";
@@ -101,7 +103,11 @@ StoredFile::StoredFile(const QString& name) : path(Files::DataFolder() + '/' + n
 }
 
 StoredFile::~StoredFile() {
-    Await(writes, std::chrono::steady_clock::now() + longestFinalWait);
+    // Once a file has given up on a stalled disk, the others do not wait for it again.
+    const auto deadline =
+        std::chrono::steady_clock::now() + (diskStalled ? std::chrono::milliseconds(0) : longestFinalWait);
+    if (!Await(writes, deadline))
+        diskStalled = true;
 }
 
 void StoredFile::ReadOrSetAside(const std::function<void(const QByteArray&)>& read) {
@@ -211,6 +217,7 @@ void StoredFile::WriteWhatIsPending(const std::shared_ptr<Writes>& writes) {
                                 FileError::Cause::access, EACCES);
             Files::Replace(writes->path, encode());
             ++writeCount;
+            diskStalled = false;
             written = true;
             OnMainThread([name] { StorageReports::Get().Succeeded(name); });
         } catch (const FileError& error) {

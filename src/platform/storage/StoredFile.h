@@ -63,7 +63,7 @@ class StoredFile {
 public:
     /// `name` is that of a file in the data folder.
     explicit StoredFile(const QString& name);
-    /// Finishes the saves asked for, waiting for them a bounded time.
+    /// Finishes the saves asked for, waiting for them a bounded time, which all files of a process share.
     ~StoredFile();
     Q_DISABLE_COPY_MOVE(StoredFile)
 
@@ -121,7 +121,7 @@ private:
         QPointer<QObject> startDue;
         /// A writer on the pool thread takes what is pending until nothing is.
         bool writerRuns = false;
-        /// The file could be neither read nor renamed, so a save would destroy the only copy.
+        /// The file is there but was neither loaded nor set aside, so a save would destroy the only copy.
         bool holdsUnreadData = false;
     };
 
