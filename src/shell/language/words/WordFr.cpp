@@ -50,6 +50,7 @@ const MlWord& WordFr() {
         .edit_duplicate_set = "Dupliquer le kit",
         .edit_info =
             "• Glissez-déposez pour ajouter des éléments\n• Pivotez et redimensionnez avec deux doigts",
+        .edit_kit_full = "Ce kit est plein : il compte 100 fûts. Supprimez-en un pour en ajouter un autre.",
         .audio_mixer_title = "Table de mixage",
 
         .new_drum_set_title = "Nouveau kit de batterie",
@@ -133,6 +134,9 @@ const MlWord& WordFr() {
         .storage_reason_disk_error = "Le disque a signalé une erreur.",
         .storage_left_as_is = "Le fichier reste tel quel, et rien n’est enregistré par-dessus.",
         .record_capture_save_failed = "Le son n'a pas pu être enregistré. Touchez pour réessayer.",
+        .another_copy_running =
+            "Pulsara est déjà ouvert. Une seule copie à la fois peut utiliser vos kits et vos "
+            "enregistrements : passez à sa fenêtre, ou fermez-la et relancez Pulsara.",
     };
     return words;
 }

@@ -48,6 +48,7 @@ const MlWord& WordIt() {
         .edit_duplicate_set = "Duplica kit",
         .edit_info =
             "• Trascina e rilascia per aggiungere pezzi\n• Usa due dita per ruotare e ridimensionare",
+        .edit_kit_full = "Questo kit è pieno: contiene 100 tamburi. Eliminane uno per aggiungerne un altro.",
         .audio_mixer_title = "Mixer audio",
 
         .new_drum_set_title = "Nuovo kit di batteria",
@@ -130,6 +131,9 @@ const MlWord& WordIt() {
         .storage_reason_disk_error = "Il disco ha segnalato un errore.",
         .storage_left_as_is = "Il file resta com’è e nulla viene salvato sopra di esso.",
         .record_capture_save_failed = "Non è stato possibile salvare il suono. Tocca per salvarlo di nuovo.",
+        .another_copy_running =
+            "Pulsara è già in esecuzione. Solo una copia alla volta può usare i tuoi kit e le tue "
+            "registrazioni: passa alla sua finestra, oppure chiudila e riavvia Pulsara.",
     };
     return words;
 }
