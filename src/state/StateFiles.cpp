@@ -24,7 +24,7 @@ void StateFiles::Save(const DrumRecordV2& recordData) {
     recordFile.Save(recordData);
 }
 
-std::future<bool> StateFiles::SaveInBackground(const DrumRecordV2& recordData) {
+Background<bool> StateFiles::SaveInBackground(const DrumRecordV2& recordData) {
     // The recordings themselves do not change.
     return recordFile.SaveInBackground(recordData);
 }

@@ -14,7 +14,7 @@ public:
     void Save(const PlayerDataV2& playerData);
     void Save(const DrumRecordV2& recordData);
     /// On the pool thread, from the list as it stands now.
-    std::future<bool> SaveInBackground(const DrumRecordV2& recordData);
+    Background<bool> SaveInBackground(const DrumRecordV2& recordData);
 
 private:
     StoredFile playerFile{"playerInfoV2.dat"};

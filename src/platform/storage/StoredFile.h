@@ -39,9 +39,9 @@ public:
     /// Nothing that `record` holds may change meanwhile. Of two saves, the one asked for
     /// later stays, whichever ends first; the error of a failed one reaches the log in a later frame.
     template <Record T>
-    std::future<bool> SaveInBackground(T record) {
-        return InBackground<bool>([writes = writes, path = path, unread = holdsUnreadData,
-                                   number = ++lastAsked, record = std::move(record)] {
+    Background<bool> SaveInBackground(T record) {
+        return InBackground([writes = writes, path = path, unread = holdsUnreadData, number = ++lastAsked,
+                             record = std::move(record)] {
             return Write(*writes, path, unread, number, Nrbf::Encode(record));
         });
     }
