@@ -46,6 +46,8 @@ public:
     bool IsSaving() const;
     /// The capture's bytes in memory, not yet on disk.
     qint64 HeldBytes() const;
+    /// From the moment that the saved file begins to play, to a second after its end.
+    bool IsPlayingBack() const { return playedStream != SoundPool::noId; }
 
     /// Lowered by tests, which cannot fill 4 GiB.
     qint64 dataLimit = mostDataBytes;
@@ -75,5 +77,5 @@ private:
     bool saving = false;
     RoutineId savingRoutine = RoutineId::none;
     RoutineId playback = RoutineId::none;
-    int playedSample = SoundPool::noId;
+    int playedStream = SoundPool::noId;
 };

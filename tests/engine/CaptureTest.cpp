@@ -51,7 +51,6 @@ TEST_F(Capture, HoldsWhatWasHeardAndPlaysItBackOnce) {
     Release(0);
     EXPECT_EQ(Get<Label>("captureTime").Text(), "00:01.2");
     LivePiece("pop:tom_h").MuteSound();
-    const int samplesLoaded = SoundPool::instance->LoadedCount();
     // The capture streams into its draft as it runs, and the frames that this takes are captured too.
     int framesWaited = -1;
     WaitUntil([&framesWaited] {
@@ -61,10 +60,9 @@ TEST_F(Capture, HoldsWhatWasHeardAndPlaysItBackOnce) {
     });
     PressButton();
     EXPECT_EQ(Find("captureFrame"), nullptr);
-    // The file is written on the writer's thread and read on the pool thread, so that it plays some
+    // The file is written on the writer's thread and opened on the pool thread, so that it plays some
     // frames later.
-    const Sound played =
-        ListenFrom([samplesLoaded] { return SoundPool::instance->LoadedCount() > samplesLoaded; }, 1);
+    const Sound played = ListenFrom([] { return Renderer().IsPlayingBack(); }, 1);
     EXPECT_GT(played.Slice(0.02, 1).Likeness(heard.Slice(0.02, 1)), 0.99);
 
     ASSERT_THAT(CaptureFiles(), ElementsAre("202620120605.wav"));
@@ -73,7 +71,7 @@ TEST_F(Capture, HoldsWhatWasHeardAndPlaysItBackOnce) {
     EXPECT_GT(saved.Likeness(heard), 0.999);
     // Its playback lasts a second longer than the file.
     Wait(saved.Seconds() + 0.1);
-    EXPECT_EQ(SoundPool::instance->LoadedCount(), samplesLoaded);
+    EXPECT_FALSE(Renderer().IsPlayingBack());
 }
 
 TEST_F(Capture, WritesAPlainWavThatSaturatesAndNeverReplacesAnEarlierOne) {

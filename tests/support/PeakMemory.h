@@ -9,6 +9,8 @@ public:
     PeakMemory();
     /// In bytes, up to now.
     qint64 Growth() const;
+    /// The resident memory at its highest since the construction, in bytes.
+    qint64 Peak() const;
 
 private:
     qint64 start;
