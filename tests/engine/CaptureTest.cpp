@@ -2,6 +2,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/storage/Files.h"
 #include "state/StaticData.h"
+#include "support/PeakMemory.h"
 #include "support/Play.h"
 
 #include <QDir>
@@ -72,6 +73,28 @@ TEST_F(Capture, HoldsWhatWasHeardAndPlaysItBackOnce) {
     // Its playback lasts a second longer than the file.
     Wait(saved.Seconds() + 0.1);
     EXPECT_FALSE(Renderer().IsPlayingBack());
+}
+
+TEST_F(Capture, ALongCaptureIsPlayedBackWholeInLittleMemory) {
+    PressButton();
+    for (int second = 0; second < 60; ++second) {
+        DrumManager::instance->drumKits[second % DrumManager::instance->drumKits.size()]->PlaySoundA();
+        StepBy(1);
+    }
+    const PeakMemory memory;
+    PressButton();
+    AwaitSave();
+    const Sound start = ListenFrom([] { return Renderer().IsPlayingBack(); }, 1);
+    for (int second = 1; second < 58; ++second)
+        StepBy(1);
+    const Sound end = Listen(1);
+    // The file alone holds 10 MB.
+    EXPECT_LT(memory.Growth(), AllowingForTheSanitizer(4 * 1024 * 1024));
+
+    ASSERT_EQ(CaptureFiles().size(), 1);
+    const Sound saved = Sound::Read(DataFolder() + '/' + CaptureFiles()[0]);
+    EXPECT_GT(start.Slice(0.02, 1).Likeness(saved.Slice(0.02, 1)), 0.99);
+    EXPECT_GT(end.Slice(0.02, 1).Likeness(saved.Slice(58.02, 59)), 0.99);
 }
 
 TEST_F(Capture, WritesAPlainWavThatSaturatesAndNeverReplacesAnEarlierOne) {

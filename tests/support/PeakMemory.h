@@ -15,3 +15,12 @@ public:
 private:
     qint64 start;
 };
+
+/// A bound of memory, widened where the address sanitizer keeps freed memory aside and pads every block.
+constexpr qint64 AllowingForTheSanitizer(qint64 bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    return 4 * bytes;
+#else
+    return bytes;
+#endif
+}
