@@ -9,7 +9,6 @@
 
 #include <QDataStream>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -54,38 +53,26 @@ QString FileStem(const QDateTime& time) {
 /// Gives a draft that a killed run left behind the header of its whole frames and its name by the time
 /// of its last write. A draft without a single frame is removed.
 void SaveLeftDraft() {
-    const QString path = AudioRenderer::DraftPath();
-    const QFileInfo draft(path);
-    if (!draft.exists())
-        return;
-    const qint64 dataSize = std::min((draft.size() - AudioRenderer::HEADER_SIZE) / AudioRenderer::blockAlign *
-                                         AudioRenderer::blockAlign,
-                                     AudioRenderer::mostDataBytes);
     // In the wall clock's reckoning: the local time, labelled UTC.
-    const QDateTime local = draft.lastModified();
-    const QDateTime written(local.date(), local.time(), Qt::UTC);
-
-    QFile file(path);
-    QString outcome;
-    // Its sizes may be those of the placeholder or, when the run ended within a save, the final ones.
-    const auto isCapture = [&file] {
-        const QByteArray start = file.read(16);
-        return start.size() == 16 && start.startsWith("RIFF") && start.sliced(8) == "WAVEfmt ";
+    const auto stemOf = [](const QDateTime& local) {
+        return FileStem(QDateTime(local.date(), local.time(), Qt::UTC));
     };
-    if (dataSize > 0 && file.open(QIODevice::ReadWrite) && isCapture() &&
-        file.resize(AudioRenderer::HEADER_SIZE + dataSize) && file.seek(0) &&
-        file.write(AddHeader(dataSize)) == AudioRenderer::HEADER_SIZE && file.flush()) {
-        file.close();
-        if (CaptureWriter::MoveToFreeName(path, FileStem(written), outcome)) {
-            Log::Info("Saved the capture that an earlier run left unfinished as " + outcome);
-            return;
-        }
-    }
-    file.close();
-    if (QFile::remove(path))
+    const CaptureWriter::Recovery recovery =
+        CaptureWriter::Recover(AudioRenderer::DraftPath(), AudioRenderer::blockAlign,
+                               AudioRenderer::mostDataBytes, AddHeader, stemOf);
+    switch (recovery.kind) {
+    case CaptureWriter::Recovery::Kind::none:
+        break;
+    case CaptureWriter::Recovery::Kind::saved:
+        Log::Info("Saved the capture that an earlier run left unfinished as " + recovery.outcome);
+        break;
+    case CaptureWriter::Recovery::Kind::removed:
         Log::Info("Removed the unusable capture that an earlier run left unfinished");
-    else
-        Log::Error(QStringLiteral("Cannot remove %1: %2").arg(path, file.errorString()));
+        break;
+    case CaptureWriter::Recovery::Kind::failed:
+        Log::Error(recovery.outcome);
+        break;
+    }
 }
 
 } // namespace
@@ -156,8 +143,8 @@ void AudioRenderer::Clear() {
     outputStream.clear();
     capturedBytes = 0;
     full = false;
-    if (std::exchange(writer, nullptr))
-        QFile::remove(DraftPath());
+    if (const std::unique_ptr<CaptureWriter> dropped = std::exchange(writer, nullptr))
+        dropped->Discard();
 }
 
 AudioRenderer::Result AudioRenderer::Save() {
