@@ -106,6 +106,8 @@ TEST_F(Capture, WritesAPlainWavThatSaturatesAndNeverReplacesAnEarlierOne) {
     renderer.Write(std::array{1.0f, -1.0f, 1.5f, -1e30f, NAN, 0.5f});
     EXPECT_EQ(renderer.Save().State, AudioRenderer::Status::ASYNC);
     AwaitSave();
+    // The same minute however long the first save took on a busy machine, on whose frames the clock runs.
+    WallClock::SetVirtual({{2026, 12, 20}, {6, 5}, Qt::UTC});
     renderer.Write(std::array{0.0f, 0.0f});
     renderer.Save();
     AwaitSave();
