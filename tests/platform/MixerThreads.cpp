@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 // Built with ThreadSanitizer, which is the judge here. The main thread does what the sound pool does.
@@ -43,9 +44,25 @@ TEST(MixerThreads, AStreamCrossesFromItsReaderThroughTheMixerWithoutARace) {
     const std::string path = testing::TempDir() + "/streamed.wav";
     {
         // Longer than the ring, so that the reader goes on while the mixer pulls.
-        std::vector<std::int16_t> values(2 * 3 * SoundStream::ringFrames, 1000);
-        SndfileHandle file(path, SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, Mixer::frameRate);
-        ASSERT_EQ(file.write(values.data(), std::ssize(values)), std::ssize(values));
+        const std::vector<std::int16_t> values(2 * 3 * SoundStream::ringFrames, 1000);
+        const auto size = static_cast<std::uint32_t>(values.size() * 2);
+        std::ofstream file(path, std::ios::binary);
+        const auto put = [&file](auto value) {
+            file.write(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        file << "RIFF";
+        put(size + 36);
+        file << "WAVEfmt ";
+        put(std::uint32_t(16));
+        put(std::uint16_t(1));
+        put(std::uint16_t(2));
+        put(std::uint32_t(Mixer::frameRate));
+        put(std::uint32_t(Mixer::frameRate * 4));
+        put(std::uint16_t(4));
+        put(std::uint16_t(16));
+        file << "data";
+        put(size);
+        file.write(reinterpret_cast<const char*>(values.data()), size);
     }
     Mixer mixer(32);
     std::atomic<bool> heard = false;

@@ -11,30 +11,20 @@ constexpr std::size_t pieceFrames = 4096;
 /// How often a reader whose ring is full looks again: a small share of what the ring holds.
 constexpr auto readerPause = std::chrono::milliseconds(10);
 
-[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-    throw std::runtime_error("Cannot play the sound " + path + ": " + reason);
-}
-
 } // namespace
 
 std::unique_ptr<SoundStream> SoundStream::Open(const std::string& path, int frameRate) {
-    SndfileHandle file(path);
-    if (file.error() != SF_ERR_NO_ERROR)
-        Fail(path, file.strError());
-    if (file.frames() <= 0)
-        Fail(path, "it is empty");
-    if (file.channels() > 2 || file.samplerate() != frameRate)
-        Fail(path, "its format is not supported");
-    std::unique_ptr<SoundStream> stream(new SoundStream(std::move(file), path));
+    std::unique_ptr<SoundStream> stream(new SoundStream(path));
+    if (stream->frameRate != frameRate)
+        throw std::runtime_error("Cannot play the capture " + path + ": its rate is not that of the output");
     stream->Fill();
     stream->reader = std::thread(&SoundStream::Read, stream.get());
     return stream;
 }
 
-SoundStream::SoundStream(SndfileHandle file, std::string path)
-    : file(std::move(file)), path(std::move(path)), frameCount(this->file.frames()),
-      frameRate(this->file.samplerate()), channels(this->file.channels()), ring(ringFrames),
-      piece(pieceFrames * 2) {}
+SoundStream::SoundStream(const std::string& path)
+    : file(path), frameCount(file.FrameCount()), frameRate(file.FrameRate()), ring(ringFrames),
+      piece(pieceFrames) {}
 
 SoundStream::~SoundStream() {
     if (reader.joinable()) {
@@ -68,13 +58,13 @@ bool SoundStream::Fill() {
         const std::size_t room = ringFrames - (to - pulled.load(std::memory_order_acquire));
         if (room < pieceFrames)
             return true;
-        const sf_count_t count = file.readf(piece.data(), pieceFrames);
-        if (count <= 0) {
+        const std::size_t count = file.Read(piece);
+        if (count == 0) {
             atEnd.store(true, std::memory_order_release);
             return false;
         }
-        for (sf_count_t i = 0; i < count; ++i)
-            ring[(to + i) % ringFrames] = {piece[i * channels], piece[i * channels + channels - 1]};
+        for (std::size_t i = 0; i < count; ++i)
+            ring[(to + i) % ringFrames] = {piece[i].left, piece[i].right};
         written.store(to + count, std::memory_order_release);
     }
 }

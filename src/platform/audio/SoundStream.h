@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/audio/Sample.h"
-
-#include <sndfile.hh>
+#include "platform/storage/CaptureReader.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -14,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-/// A sound too long to hold, such as a capture of an hour, read from its file as it plays. A thread of
+/// A sound too long to hold, a capture of an hour, read from its file as it plays. A thread of
 /// its own keeps a ring of a few seconds filled, so that memory stays the same whatever the length.
 ///
 /// Any thread may open it and the main thread frees it. The mixer alone pulls from it, and that side
@@ -25,7 +24,7 @@ public:
     static constexpr std::size_t ringFrames = std::size_t(1) << 17;
 
     /// Reads the header and the first seconds, then starts the reader. Throws std::runtime_error when
-    /// the file is missing, damaged or empty, or not of the mixer's rate.
+    /// the file is missing, damaged or empty, or not of the mixer's rate (`frameRate`).
     static std::unique_ptr<SoundStream> Open(const std::string& path, int frameRate);
     ~SoundStream();
     SoundStream(const SoundStream&) = delete;
@@ -47,18 +46,16 @@ public:
     mutable std::atomic<int> users = 0;
 
 private:
-    SoundStream(SndfileHandle file, std::string path);
+    explicit SoundStream(const std::string& path);
     /// Reads as much as the ring has room for; false at the end of the file.
     bool Fill();
     void Read();
 
-    SndfileHandle file;
-    std::string path;
+    CaptureReader file;
     std::int64_t frameCount;
     int frameRate;
-    int channels;
     std::vector<Sample::Frame> ring;
-    std::vector<std::int16_t> piece;
+    std::vector<CaptureReader::Frame> piece;
     /// Frames written into the ring and pulled out of it since the start; they only grow.
     std::atomic<std::uint64_t> written = 0;
     std::atomic<std::uint64_t> pulled = 0;
