@@ -12,6 +12,9 @@
 // The pool thread, for work that takes longer than a frame and touches no state. A routine starts it
 // and awaits its result.
 
+/// How many pieces of work started by InBackground have not yet ended; tests wait for none.
+inline std::atomic<int> backgroundWorkUnderWay = 0;
+
 /// What work on the pool thread gives: its value, or what it threw. A routine `co_await`s it, which
 /// gives the value or throws that again; copies share it, and dropping it never waits for the work.
 template <typename Result>
@@ -42,6 +45,7 @@ private:
 template <typename Work>
 Background<std::invoke_result_t<Work>> InBackground(Work work) {
     Background<std::invoke_result_t<Work>> result;
+    backgroundWorkUnderWay.fetch_add(1, std::memory_order_relaxed);
     QThreadPool::globalInstance()->start([state = result.state, work = std::move(work)]() mutable {
         try {
             state->value.emplace(work());
@@ -49,6 +53,7 @@ Background<std::invoke_result_t<Work>> InBackground(Work work) {
             state->error = std::current_exception();
         }
         state->ready.store(true, std::memory_order_release);
+        backgroundWorkUnderWay.fetch_sub(1, std::memory_order_release);
     });
     return result;
 }
