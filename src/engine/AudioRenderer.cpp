@@ -190,7 +190,7 @@ Routine AudioRenderer::AwaitSave() {
 Routine AudioRenderer::ConvertToMP3(QString fileName) {
     SoundPool& pool = *SoundPool::instance;
     pool.Stop(std::exchange(playedStream, SoundPool::noId));
-    // Read as it plays, in pieces of a second, so that an hour costs no more memory than a minute.
+    // Read as it plays, a few seconds ahead, so that an hour costs no more memory than a minute.
     const std::string path = QFile::encodeName(fileName + ".wav").toStdString();
     const Background<std::unique_ptr<SoundStream>> opening =
         InBackground([path] { return SoundStream::Open(path, Mixer::frameRate); });
