@@ -29,7 +29,7 @@ test-sanitize: all
 	$(call build,sanitize,pulsara-tests)
 	ctest --preset sanitize --parallel $(JOBS)
 
-# The sound pool's two threads under ThreadSanitizer.
+# The sound pool's threads under ThreadSanitizer.
 test-threads: packages
 	$(call build,release,pulsara-thread-tests)
 	setarch --addr-no-randomize $(BIN)/pulsara-thread-tests

@@ -40,13 +40,9 @@ void OnlinePaging::RequestPage() {
 }
 
 Routine OnlinePaging::RefreshData(QString xData) {
-    std::future<Arrival> reading = InBackground<Arrival>(std::bind_front(readPage, std::move(xData)));
-    do
-        co_await NextFrame();
-    while (!IsReady(reading));
-
+    const Background<Arrival> reading = InBackground(std::bind_front(readPage, std::move(xData)));
     try {
-        const Arrival arrival = reading.get();
+        const Arrival arrival = co_await reading;
         ++page;
         leftOut += arrival.leftOut;
         arrival.append();

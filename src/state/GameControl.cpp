@@ -214,7 +214,7 @@ void GameControl::GenerateOnlineRecording(const OnlineRecordingPage& page) {
     onlineRecording.insert(onlineRecording.end(), page.entries.begin(), page.entries.end());
 }
 
-std::future<bool> GameControl::AddOnlineRecording(const DownloadedRecording& download) {
+Background<bool> GameControl::AddOnlineRecording(const DownloadedRecording& download) {
     for (const QString& fault : download.faults)
         Log::Error(fault);
     download.recording->id = StaticData::GetUnixTimeSeconds();

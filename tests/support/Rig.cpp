@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -170,6 +171,13 @@ void Rig::Settle() {
             throw std::runtime_error("Templates keep being requested");
         // So that what follows sees the same frames however fast the pictures decode.
         AwaitPictures();
+        // The same for the pool's work, such as a replay's touches, which no frame hastens.
+        const QDeadlineTimer deadline(20'000);
+        while (backgroundWorkUnderWay.load(std::memory_order_acquire) > 0) {
+            if (deadline.hasExpired())
+                throw std::runtime_error("The pool's work does not end");
+            QThread::yieldCurrentThread();
+        }
         quiet = Templates::instance->PendingCount() > 0 ? 0 : quiet + 1;
         Step();
     }

@@ -58,7 +58,8 @@ public:
     static void AwaitSaves();
     /// Lets a long time pass in one frame, whose sound is not rendered.
     void Skip(double seconds);
-    /// Until no template is pending and the slides and popups have ended.
+    /// Until no template is pending, no work of the pool thread is under way, and the slides and popups
+    /// have ended.
     void Settle();
     /// Steps until `done` holds, for what takes real time such as a web request.
     void WaitUntil(const std::function<bool()>& done, double realSecondsAtMost = 20);

@@ -1,5 +1,7 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/SoundStream.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -14,6 +16,7 @@ constexpr int stopFrames = 88;          // 2 ms
 constexpr int volumeRampFrames = 441;   // 10 ms
 constexpr float limiterKnee = 0.89126f; // just above -1 dBFS
 constexpr std::size_t orderCapacity = 4096;
+constexpr std::size_t streamOrderCapacity = 16;
 constexpr std::size_t tapCapacity = 6 * Mixer::frameRate / Mixer::blockFrames;
 
 // Four lanes, which the compiler maps to SSE or NEON.
@@ -139,7 +142,14 @@ void Mixer::Voice::Free() {
 
 // Every stream can be fading out while as many new ones sound.
 Mixer::Mixer(int streamCount)
-    : streamCount(streamCount), voices(2 * streamCount), orders(orderCapacity), tap(tapCapacity) {}
+    : streamCount(streamCount), voices(2 * streamCount), orders(orderCapacity), tap(tapCapacity),
+      streamOrders(streamOrderCapacity) {}
+
+void Mixer::PlayStream(SoundStream& played, Levels levels) {
+    played.users.fetch_add(1, std::memory_order_relaxed);
+    if (!streamOrders.try_enqueue({&played, Bounded(levels)}))
+        played.users.fetch_sub(1, std::memory_order_release);
+}
 
 void Mixer::Play(int stream, const Sample& sample, Levels levels, int priority, int loop, float rate) {
     const double step =
@@ -170,6 +180,17 @@ void Mixer::StopAll(const Sample& sample) {
 void Mixer::Render(std::span<float> output) {
     for (Order order; orders.try_dequeue(order);)
         Obey(order);
+    for (StreamOrder order; streamOrders.try_dequeue(order);) {
+        if (order.stream) {
+            if (stream)
+                stream->users.fetch_sub(1, std::memory_order_release);
+            stream = order.stream;
+            streamLevels = order.levels;
+            streamFade = 0;
+        } else if (stream && streamFade == 0) {
+            streamFade = stopFrames;
+        }
+    }
     while (output.size() >= 2) {
         const std::size_t size = std::min<std::size_t>(output.size(), 2 * blockFrames);
         RenderBlock(output.first(size));
@@ -222,6 +243,8 @@ void Mixer::RenderBlock(std::span<float> output) {
         if (voice.sample)
             Mix(voice, frameCount);
     }
+    if (stream)
+        MixStream(frameCount);
     for (int i = 0; i < frameCount; ++i) {
         output[2 * i] = Limit(left[i]);
         output[2 * i + 1] = Limit(right[i]);
@@ -253,4 +276,21 @@ void Mixer::Mix(Voice& voice, int frameCount) {
         voice.loop -= voice.loop > 0;
     if ((voice.loop == 0 && voice.position >= length) || (voice.stopping && voice.rampFrames == 0))
         voice.Free();
+}
+
+void Mixer::MixStream(int frameCount) {
+    constexpr float fullScale = 32768;
+    const std::size_t count =
+        stream->Pull(std::span(streamFrames).first(static_cast<std::size_t>(frameCount)));
+    for (std::size_t i = 0; i < count; ++i) {
+        // Down to nothing over the fade that a stop began.
+        float level = 1 / fullScale;
+        if (streamFade > 0)
+            level *= static_cast<float>(std::max(0, streamFade - static_cast<int>(i))) / stopFrames;
+        left[i] += streamLevels.left * level * streamFrames[i].left;
+        right[i] += streamLevels.right * level * streamFrames[i].right;
+    }
+    const bool faded = streamFade > 0 && (streamFade -= frameCount) <= 0;
+    if (faded || (count < static_cast<std::size_t>(frameCount) && stream->Ended()))
+        std::exchange(stream, nullptr)->users.fetch_sub(1, std::memory_order_release);
 }

@@ -6,6 +6,8 @@
 
 #include <array>
 
+class SoundStream;
+
 /// Mixes streams of samples into stereo. It knows no device and no Qt.
 ///
 /// One thread gives the orders and drains the tap; one other may call Render. They meet only in two
@@ -36,6 +38,11 @@ public:
     void Stop(int stream);
     /// Stops every stream of `sample`, after which its users soon fall to none.
     void StopAll(const Sample& sample);
+
+    /// Plays a stream of the mixer's rate beside the samples' streams, in place of the one before.
+    void PlayStream(SoundStream& stream, Levels levels);
+    /// The stream fades out, after which its users soon fall to none.
+    void StopStream() { streamOrders.try_enqueue({}); }
 
     /// While the tap is open the mix is also queued for PopTap, for up to six seconds.
     void SetTapOpen(bool open) { tapOpen.store(open, std::memory_order_relaxed); }
@@ -79,12 +86,25 @@ private:
     void Begin(Voice voice);
     void RenderBlock(std::span<float> output);
     void Mix(Voice& voice, int frameCount);
+    void MixStream(int frameCount);
+
+    struct StreamOrder {
+        /// Null to stop.
+        SoundStream* stream = nullptr;
+        Levels levels;
+    };
 
     int streamCount;
     std::vector<Voice> voices;
     moodycamel::ReaderWriterQueue<Order> orders;
     moodycamel::ReaderWriterQueue<TapBlock> tap;
     std::atomic<bool> tapOpen = false;
+    moodycamel::ReaderWriterQueue<StreamOrder> streamOrders;
+    /// The stream that sounds, with its level and its fade after a stop.
+    SoundStream* stream = nullptr;
+    Levels streamLevels;
+    int streamFade = 0;
+    std::array<Sample::Frame, blockFrames> streamFrames{};
     alignas(16) std::array<float, blockFrames> left{};
     alignas(16) std::array<float, blockFrames> right{};
 };

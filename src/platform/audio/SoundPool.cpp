@@ -1,6 +1,7 @@
 #include "platform/audio/SoundPool.h"
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundStream.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
@@ -77,14 +78,28 @@ int SoundPool::Play(int sampleId, float left, float right, int priority, int loo
     return lastStreamId;
 }
 
+int SoundPool::Play(std::unique_ptr<SoundStream> stream, float left, float right) {
+    FreeUnusedSamples();
+    ++lastStreamId;
+    if (mixer)
+        mixer->PlayStream(*stream, ToLevels(left, right));
+    streamed.emplace_back(lastStreamId, std::move(stream));
+    return lastStreamId;
+}
+
 void SoundPool::SetVolume(int streamId, float left, float right) {
     if (mixer)
         mixer->SetVolume(streamId, ToLevels(left, right));
 }
 
 void SoundPool::Stop(int streamId) {
-    if (mixer)
+    if (!streamed.empty() && streamed.back().first == streamId) {
+        if (mixer)
+            mixer->StopStream();
+    } else if (mixer) {
         mixer->Stop(streamId);
+    }
+    FreeUnusedSamples();
 }
 
 void SoundPool::SetTapOpen(bool open) {
@@ -98,13 +113,23 @@ void SoundPool::DrainTap(const std::function<void(std::span<const float>)>& take
 }
 
 void SoundPool::Render(std::span<float> output) {
-    if (mixer && !device)
-        mixer->Render(output);
-    else
-        std::fill(output.begin(), output.end(), 0.0f);
+    if (!mixer || device)
+        return std::fill(output.begin(), output.end(), 0.0f);
+    // Rendered faster than it plays, the mix waits for a stream's file where a sound card would hear a
+    // gap. The pieces are whole blocks of the mixer's, so that the mix is the same as in one go.
+    constexpr std::size_t pieceValues = 2 * 32 * Mixer::blockFrames;
+    for (std::size_t size = 0; !output.empty(); output = output.subspan(size)) {
+        size = std::min(pieceValues, output.size());
+        if (!streamed.empty())
+            streamed.back().second->AwaitFrames(size / 2);
+        mixer->Render(output.first(size));
+    }
 }
 
 void SoundPool::FreeUnusedSamples() {
     std::erase_if(retired,
                   [](const auto& sample) { return sample->users.load(std::memory_order_acquire) == 0; });
+    // The mixer lets go of a stream at its end or stop, or when the next one takes its place.
+    std::erase_if(streamed,
+                  [](const auto& entry) { return entry.second->users.load(std::memory_order_acquire) == 0; });
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Sample;
+class SoundStream;
 
 /// Plays loaded samples at once, many at a time. Main thread only.
 ///
@@ -48,7 +49,11 @@ public:
     /// ever. When all streams are taken, a silent one gives way, else the oldest of the lowest priority.
     int Play(int sampleId, float left = 1, float right = sameAsLeft, int priority = 1, int loop = 0,
              float rate = 1);
+    /// Plays a sound that is read from its file as it plays, in place of the one before; it takes no
+    /// stream of the samples' and none of theirs takes it.
+    int Play(std::unique_ptr<SoundStream> stream, float left = 1, float right = sameAsLeft);
     void SetVolume(int streamId, float left, float right = sameAsLeft);
+    /// Stops a stream of a sample or one that is read from its file.
     void Stop(int streamId);
 
     /// While the tap is open the final mix is queued for DrainTap, which must follow within seconds.
@@ -66,6 +71,8 @@ private:
     std::unordered_map<int, std::unique_ptr<Sample>> samples;
     /// Unloaded, but perhaps still being read by the audio thread.
     std::vector<std::unique_ptr<Sample>> retired;
+    /// Played from its file, until the mixer has let go of it; the last is the one that sounds.
+    std::vector<std::pair<int, std::unique_ptr<SoundStream>>> streamed;
     /// Null while nothing would pull from it.
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<AudioDevice> device;

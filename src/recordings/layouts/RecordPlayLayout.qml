@@ -14,6 +14,7 @@ PanelRecordPlay {
     txName: name
     txTime: clock
     txEndTime: length
+    txFailed: failure
 
     component Key: UiButton {
         anchors.verticalCenter: parent.verticalCenter
@@ -52,6 +53,7 @@ PanelRecordPlay {
             anchors.right: seek.right
             anchors.rightMargin: 28
             anchors.verticalCenter: name.verticalCenter
+            visible: !panel.failed
 
             UiLabel {
                 id: clock
@@ -75,6 +77,21 @@ PanelRecordPlay {
                 color: Theme.textMuted
             }
         }
+        // In place of the controls, which could only do nothing.
+        UiLabel {
+            id: failure
+            objectName: "replayFailed"
+            anchors.left: name.left
+            anchors.right: parent.right
+            anchors.top: name.bottom
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: Theme.gap
+            anchors.bottomMargin: Theme.gap / 2
+            visible: panel.failed
+            verticalAlignment: Text.AlignVCenter
+            lines: 2
+            color: Theme.danger
+        }
         UiSlider {
             id: seek
             objectName: "seek"
@@ -83,6 +100,7 @@ PanelRecordPlay {
             anchors.bottom: parent.bottom
             anchors.leftMargin: Theme.gap
             anchors.rightMargin: Theme.gap / 2
+            visible: !panel.failed
             onPointerDown: panel.OnPointerDown()
             onPointerUp: panel.OnPointerUp()
         }
@@ -92,6 +110,7 @@ PanelRecordPlay {
             anchors.rightMargin: Theme.gap
             height: parent.height
             spacing: Theme.gap / 2
+            visible: !panel.failed
 
             Key {
                 objectName: "backward"
