@@ -7,9 +7,10 @@ class Mixer;
 /// The sound card, which pulls from a mixer on its own thread for as long as this lives.
 class AudioDevice {
 public:
-    /// What the output asks for at a time. A sound server keeps up with 512 frames (11.6 ms) while the
-    /// app draws, plays and captures; with less, it leaves gaps of silence.
-    static constexpr int bufferFrames = 512;
+    /// What the output asks for at a time. A sound server keeps up with 1024 frames (23 ms) while the
+    /// app draws, plays and captures on a busy machine; with 512 it left gaps of silence there, and
+    /// with 128 on any.
+    static constexpr int bufferFrames = 1024;
 
     /// Throws std::runtime_error when there is none.
     explicit AudioDevice(Mixer& mixer);
