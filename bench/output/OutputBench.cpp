@@ -115,9 +115,9 @@ void Report(const char* what, std::vector<double> errors) {
 /// The onsets heard between those moments.
 std::vector<SoundServer::Recording::Onset> OnsetsBetween(const SoundServer::Recording& heard,
                                                          Clock::time_point from, Clock::time_point to,
-                                                         double gap = 0.05) {
+                                                         double gap = 0.03) {
     std::vector<SoundServer::Recording::Onset> onsets;
-    for (const auto& onset : heard.Onsets(0.01f, gap)) {
+    for (const auto& onset : heard.Onsets(0.1f, gap)) {
         if (onset.heardAt >= from && onset.heardAt < to)
             onsets.push_back(onset);
     }
@@ -286,7 +286,7 @@ void LiveStrokes(SoundServer& server, FakeInput& input, QVector2D point) {
     const Sound captured = Sound::Read(Files::DataFolder() + "/" + after.front());
     if (!keepIn.isEmpty())
         captured.Write(keepIn + "/capture.wav");
-    const std::vector<double> strokes = captured.Onsets(0.01f, 0.05);
+    const std::vector<double> strokes = captured.Onsets(0.1f, 0.03);
     std::printf("%-46s %zu onsets for %zu stored strokes\n", "capture:", strokes.size(), times.size());
     // Each stored stroke against the onset nearest to where it should lie.
     std::vector<double> errors;
