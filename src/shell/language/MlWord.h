@@ -126,4 +126,8 @@ struct MlWord {
 
     /// A start that finds another copy of the app running on the same data.
     Phrase another_copy_running;
+    Phrase record_capture_exit_title;
+    Phrase record_capture_exit_info;
+    Phrase record_capture_exit_yes;
+    Phrase record_capture_exit_no;
 };

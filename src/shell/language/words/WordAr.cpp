@@ -116,6 +116,11 @@ const MlWord& WordAr() {
         .record_capture_save_failed = "تعذّر حفظ الصوت. اضغط للحفظ مرة أخرى.",
         .another_copy_running = "Pulsara يعمل بالفعل. لا يمكن إلا لنسخة واحدة في كل مرة استخدام مجموعاتك "
                                 "وتسجيلاتك: انتقل إلى نافذتها، أو أغلقها ثم شغّل Pulsara من جديد.",
+        .record_capture_exit_title = "الخروج وفقدان الصوت؟",
+        .record_capture_exit_info =
+            "القرص ممتلئ، لذا جزء من الصوت الذي تسجّله موجود في الذاكرة فقط. إذا خرجت الآن فسيضيع.",
+        .record_capture_exit_yes = "خروج",
+        .record_capture_exit_no = "البقاء",
     };
     return words;
 }

@@ -118,6 +118,10 @@ const MlWord& WordCn() {
         .another_copy_running = "Pulsara "
                                 "已在运行。同一时间只能有一个副本使用你的鼓组和录音：请切换到它的窗口，或将其"
                                 "关闭后重新启动 Pulsara。",
+        .record_capture_exit_title = "退出并丢失录音？",
+        .record_capture_exit_info = "磁盘已满，正在录制的部分声音只保存在内存中。现在退出将会丢失。",
+        .record_capture_exit_yes = "退出",
+        .record_capture_exit_no = "留下",
     };
     return words;
 }

@@ -124,6 +124,11 @@ const MlWord& WordDe() {
             "Die Aufnahme konnte nicht gespeichert werden. Tippe, um erneut zu speichern.",
         .another_copy_running = "Pulsara läuft bereits. Deine Sets und Aufnahmen kann immer nur eine Kopie "
                                 "nutzen: Wechsle zu ihrem Fenster oder schließe sie und starte Pulsara neu.",
+        .record_capture_exit_title = "Beenden und Ton verlieren?",
+        .record_capture_exit_info = "Der Speicher ist voll, daher ist ein Teil des aufgenommenen Tons nur im "
+                                    "Arbeitsspeicher. Beim Beenden geht er verloren.",
+        .record_capture_exit_yes = "Beenden",
+        .record_capture_exit_no = "Bleiben",
     };
     return words;
 }

@@ -122,6 +122,11 @@ const MlWord& WordEn() {
         .record_capture_save_failed = "The sound could not be saved. Tap to save it again.",
         .another_copy_running = "Pulsara is already running. Only one copy at a time can use your kits and "
                                 "recordings: switch to its window, or close it and start Pulsara again.",
+        .record_capture_exit_title = "Exit and lose sound?",
+        .record_capture_exit_info = "The disk is full, so part of the sound that you are capturing is only "
+                                    "in memory. Exit now and it is lost.",
+        .record_capture_exit_yes = "Exit",
+        .record_capture_exit_no = "Stay",
     };
     return words;
 }

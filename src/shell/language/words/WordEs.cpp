@@ -122,6 +122,11 @@ const MlWord& WordEs() {
         .record_capture_save_failed = "No se pudo guardar el sonido. Toca para guardarlo de nuevo.",
         .another_copy_running = "Pulsara ya se está ejecutando. Solo una copia a la vez puede usar tus kits "
                                 "y grabaciones: cambia a su ventana o ciérrala y vuelve a abrir Pulsara.",
+        .record_capture_exit_title = "¿Salir y perder el sonido?",
+        .record_capture_exit_info = "El disco está lleno, así que parte del sonido que grabas solo está en "
+                                    "la memoria. Si sales ahora, se perderá.",
+        .record_capture_exit_yes = "Salir",
+        .record_capture_exit_no = "Quedarse",
     };
     return words;
 }

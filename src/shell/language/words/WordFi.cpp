@@ -122,6 +122,11 @@ const MlWord& WordFi() {
         .another_copy_running =
             "Pulsara on jo käynnissä. Vain yksi kopio kerrallaan voi käyttää settejäsi ja äänityksiäsi: "
             "siirry sen ikkunaan tai sulje se ja käynnistä Pulsara uudelleen.",
+        .record_capture_exit_title = "Lopetetaanko ja menetetään ääni?",
+        .record_capture_exit_info = "Levy on täynnä, joten osa tallentamastasi äänestä on vain muistissa. "
+                                    "Jos lopetat nyt, se menetetään.",
+        .record_capture_exit_yes = "Lopeta",
+        .record_capture_exit_no = "Jää",
     };
     return words;
 }

@@ -125,6 +125,11 @@ const MlWord& WordFr() {
         .another_copy_running =
             "Pulsara est déjà ouvert. Une seule copie à la fois peut utiliser vos kits et vos "
             "enregistrements : passez à sa fenêtre, ou fermez-la et relancez Pulsara.",
+        .record_capture_exit_title = "Quitter et perdre le son ?",
+        .record_capture_exit_info = "Le disque est plein : une partie du son enregistré n'est qu'en mémoire. "
+                                    "Si vous quittez maintenant, elle sera perdue.",
+        .record_capture_exit_yes = "Quitter",
+        .record_capture_exit_no = "Rester",
     };
     return words;
 }

@@ -118,6 +118,11 @@ const MlWord& WordHi() {
         .record_capture_save_failed = "ध्वनि सेव नहीं हो सकी। फिर से सेव करने के लिए टैप करें।",
         .another_copy_running = "Pulsara पहले से चल रहा है। एक समय में केवल एक ही प्रति आपके किट और रिकॉर्डिंग का "
                                 "उपयोग कर सकती है: उसकी विंडो पर जाएँ, या उसे बंद करके Pulsara फिर से शुरू करें।",
+        .record_capture_exit_title = "बाहर निकलें और ध्वनि खो दें?",
+        .record_capture_exit_info = "डिस्क भर गई है, इसलिए रिकॉर्ड हो रही ध्वनि का कुछ हिस्सा केवल मेमोरी में है। अभी "
+                                    "बाहर निकलने पर वह खो जाएगा।",
+        .record_capture_exit_yes = "बाहर निकलें",
+        .record_capture_exit_no = "रुकें",
     };
     return words;
 }

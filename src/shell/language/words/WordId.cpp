@@ -124,6 +124,11 @@ const MlWord& WordId() {
         .another_copy_running =
             "Pulsara sudah berjalan. Hanya satu salinan yang dapat memakai kit dan rekamanmu pada satu "
             "waktu: beralihlah ke jendelanya, atau tutup lalu mulai Pulsara lagi.",
+        .record_capture_exit_title = "Keluar dan kehilangan suara?",
+        .record_capture_exit_info = "Disk penuh, jadi sebagian suara yang Anda rekam hanya ada di memori. "
+                                    "Jika keluar sekarang, suara itu hilang.",
+        .record_capture_exit_yes = "Keluar",
+        .record_capture_exit_no = "Tetap",
     };
     return words;
 }

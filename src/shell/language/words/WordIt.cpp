@@ -123,6 +123,11 @@ const MlWord& WordIt() {
         .another_copy_running =
             "Pulsara è già in esecuzione. Solo una copia alla volta può usare i tuoi kit e le tue "
             "registrazioni: passa alla sua finestra, oppure chiudila e riavvia Pulsara.",
+        .record_capture_exit_title = "Uscire e perdere il suono?",
+        .record_capture_exit_info = "Il disco è pieno, quindi parte del suono che stai registrando è solo in "
+                                    "memoria. Se esci ora andrà perso.",
+        .record_capture_exit_yes = "Esci",
+        .record_capture_exit_no = "Resta",
     };
     return words;
 }

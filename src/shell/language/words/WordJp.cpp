@@ -119,6 +119,11 @@ const MlWord& WordJp() {
         .another_copy_running = "Pulsara "
                                 "はすでに起動しています。キットと録音を使えるのは一度に一つだけです。そのウィ"
                                 "ンドウに切り替えるか、閉じてから Pulsara をもう一度起動してください。",
+        .record_capture_exit_title = "終了して音声を失いますか?",
+        .record_capture_exit_info =
+            "ディスクがいっぱいのため、録音中の音声の一部はメモリにしかありません。今終了すると失われます。",
+        .record_capture_exit_yes = "終了",
+        .record_capture_exit_no = "戻る",
     };
     return words;
 }

@@ -118,6 +118,11 @@ const MlWord& WordKr() {
         .record_capture_save_failed = "소리를 저장하지 못했습니다. 다시 저장하려면 누르세요.",
         .another_copy_running = "Pulsara가 이미 실행 중입니다. 키트와 녹음은 한 번에 하나의 창에서만 사용할 "
                                 "수 있습니다. 그 창으로 전환하거나, 창을 닫은 뒤 Pulsara를 다시 시작하세요.",
+        .record_capture_exit_title = "종료하고 소리를 잃을까요?",
+        .record_capture_exit_info =
+            "디스크가 가득 차서 녹음 중인 소리의 일부가 메모리에만 있습니다. 지금 종료하면 사라집니다.",
+        .record_capture_exit_yes = "종료",
+        .record_capture_exit_no = "머물기",
     };
     return words;
 }

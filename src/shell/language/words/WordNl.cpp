@@ -125,6 +125,11 @@ const MlWord& WordNl() {
         .another_copy_running =
             "Pulsara draait al. Er kan maar één kopie tegelijk je sets en opnamen gebruiken: ga naar het "
             "venster ervan, of sluit het en start Pulsara opnieuw.",
+        .record_capture_exit_title = "Afsluiten en geluid kwijtraken?",
+        .record_capture_exit_info = "De schijf is vol, dus een deel van het opgenomen geluid staat alleen in "
+                                    "het geheugen. Sluit je nu af, dan gaat het verloren.",
+        .record_capture_exit_yes = "Afsluiten",
+        .record_capture_exit_no = "Blijven",
     };
     return words;
 }

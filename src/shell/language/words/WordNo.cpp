@@ -122,6 +122,11 @@ const MlWord& WordNo() {
         .record_capture_save_failed = "Lyden kunne ikke lagres. Trykk for å lagre den på nytt.",
         .another_copy_running = "Pulsara kjører allerede. Bare én kopi om gangen kan bruke settene og "
                                 "opptakene dine: bytt til vinduet, eller lukk det og start Pulsara på nytt.",
+        .record_capture_exit_title = "Avslutte og miste lyden?",
+        .record_capture_exit_info = "Disken er full, så en del av lyden du tar opp finnes bare i minnet. "
+                                    "Avslutter du nå, går den tapt.",
+        .record_capture_exit_yes = "Avslutt",
+        .record_capture_exit_no = "Bli",
     };
     return words;
 }

@@ -119,6 +119,11 @@ const MlWord& WordPl() {
         .another_copy_running =
             "Pulsara jest już uruchomiona. Z zestawów i nagrań może korzystać tylko jedna kopia naraz: "
             "przejdź do jej okna albo zamknij ją i uruchom Pulsarę ponownie.",
+        .record_capture_exit_title = "Wyjść i stracić dźwięk?",
+        .record_capture_exit_info = "Dysk jest pełny, więc część nagrywanego dźwięku jest tylko w pamięci. "
+                                    "Jeśli wyjdziesz teraz, przepadnie.",
+        .record_capture_exit_yes = "Wyjdź",
+        .record_capture_exit_no = "Zostań",
     };
     return words;
 }

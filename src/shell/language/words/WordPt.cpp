@@ -122,6 +122,11 @@ const MlWord& WordPt() {
         .record_capture_save_failed = "Não foi possível salvar o som. Toque para salvar novamente.",
         .another_copy_running = "O Pulsara já está em execução. Só uma cópia por vez pode usar seus kits e "
                                 "gravações: vá para a janela dela ou feche-a e abra o Pulsara de novo.",
+        .record_capture_exit_title = "Sair e perder o som?",
+        .record_capture_exit_info = "O disco está cheio, então parte do som que você grava está só na "
+                                    "memória. Se sair agora, ela será perdida.",
+        .record_capture_exit_yes = "Sair",
+        .record_capture_exit_no = "Ficar",
     };
     return words;
 }

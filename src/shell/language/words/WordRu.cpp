@@ -121,6 +121,11 @@ const MlWord& WordRu() {
         .another_copy_running =
             "Pulsara уже запущена. Ваши наборы и записи может использовать только одна копия одновременно: "
             "перейдите в её окно или закройте его и запустите Pulsara снова.",
+        .record_capture_exit_title = "Выйти и потерять звук?",
+        .record_capture_exit_info = "Диск заполнен, поэтому часть записываемого звука есть только в памяти. "
+                                    "Если выйти сейчас, она пропадёт.",
+        .record_capture_exit_yes = "Выйти",
+        .record_capture_exit_no = "Остаться",
     };
     return words;
 }

@@ -124,6 +124,11 @@ const MlWord& WordSe() {
         .another_copy_running =
             "Pulsara körs redan. Bara en kopia i taget kan använda dina set och inspelningar: byt till dess "
             "fönster, eller stäng det och starta Pulsara igen.",
+        .record_capture_exit_title = "Avsluta och förlora ljudet?",
+        .record_capture_exit_info = "Disken är full, så en del av ljudet du spelar in finns bara i minnet. "
+                                    "Avslutar du nu går det förlorat.",
+        .record_capture_exit_yes = "Avsluta",
+        .record_capture_exit_no = "Stanna",
     };
     return words;
 }

@@ -116,6 +116,10 @@ const MlWord& WordTh() {
         .record_capture_save_failed = "ไม่สามารถบันทึกเสียงได้ แตะเพื่อบันทึกอีกครั้ง",
         .another_copy_running = "Pulsara กำลังทำงานอยู่แล้ว ชุดกลองและการบันทึกของคุณใช้ได้ครั้งละหนึ่งหน้าต่างเท่านั้น: "
                                 "สลับไปที่หน้าต่างนั้น หรือปิดแล้วเริ่ม Pulsara ใหม่",
+        .record_capture_exit_title = "ออกและสูญเสียเสียงหรือไม่",
+        .record_capture_exit_info = "ดิสก์เต็ม เสียงบางส่วนที่กำลังบันทึกจึงอยู่ในหน่วยความจำเท่านั้น หากออกตอนนี้เสียงนั้นจะหายไป",
+        .record_capture_exit_yes = "ออก",
+        .record_capture_exit_no = "อยู่ต่อ",
     };
     return words;
 }

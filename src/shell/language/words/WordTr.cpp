@@ -122,6 +122,11 @@ const MlWord& WordTr() {
         .another_copy_running =
             "Pulsara zaten çalışıyor. Setlerinizi ve kayıtlarınızı aynı anda yalnızca bir kopya "
             "kullanabilir: onun penceresine geçin ya da kapatıp Pulsara'yı yeniden başlatın.",
+        .record_capture_exit_title = "Çıkıp sesi kaybetmek mi?",
+        .record_capture_exit_info = "Disk dolu, bu yüzden kaydettiğiniz sesin bir kısmı yalnızca bellekte. "
+                                    "Şimdi çıkarsanız kaybolur.",
+        .record_capture_exit_yes = "Çıkış",
+        .record_capture_exit_no = "Kal",
     };
     return words;
 }
