@@ -97,6 +97,27 @@ TEST_F(Capture, ALongCaptureIsPlayedBackWholeInLittleMemory) {
     EXPECT_GT(end.Slice(0.02, 1).Likeness(saved.Slice(58.02, 59)), 0.99);
 }
 
+// A frame that lasts long stands for an output that fell behind, which the rig does not render in full.
+TEST_F(Capture, KeepsTheTimeThatPassedWhenTheOutputFallsBehind) {
+    PressButton();
+    const QVector2D tom = LivePiece("pop:tom_h").Position();
+    TapAt(tom);
+    const double first = GameClock::Now();
+    Wait(0.5);
+    StepBy(1.6);
+    TapAt(tom);
+    const double second = GameClock::Now();
+    Wait(1);
+    PressButton();
+    AwaitSave();
+
+    ASSERT_THAT(CaptureFiles(), testing::SizeIs(1));
+    const std::vector<double> onsets =
+        Sound::Read(DataFolder() + "/" + CaptureFiles().at(0)).Onsets(0.01f, 0.5);
+    ASSERT_THAT(onsets, testing::SizeIs(2));
+    EXPECT_NEAR(onsets[1] - onsets[0], second - first, 0.001);
+}
+
 TEST_F(Capture, WritesAPlainWavThatSaturatesAndNeverReplacesAnEarlierOne) {
     AudioRenderer& renderer = *SoundRecord::instance->audioRenderer;
     const AudioRenderer::Result empty = renderer.Save();

@@ -16,8 +16,8 @@ TEST(MixerThreads, OrdersSamplesAndTheTapCrossWithoutARace) {
 
     const std::jthread audio([&mixer](const std::stop_token& stop) {
         std::array<float, 2 * Mixer::blockFrames> block{};
-        while (!stop.stop_requested())
-            mixer.Render(block);
+        for (double seconds = 0; !stop.stop_requested(); seconds += 0.01)
+            mixer.Render(block, seconds);
     });
 
     int stream = 0;
@@ -26,6 +26,8 @@ TEST(MixerThreads, OrdersSamplesAndTheTapCrossWithoutARace) {
             const Sample& sample = *retired.emplace_back(std::make_unique<Sample>(content, Mixer::frameRate));
             for (int i = 0; i < 5; ++i)
                 mixer.Play(++stream, sample, {1, 0.5f}, 1, i % 2, 1.02f);
+            mixer.Play(++stream, sample, {1, 1}, 1, 0, 1, mixer.FrameAt(0.001 * round));
+            mixer.TakeBack(stream - 3);
             mixer.SetVolume(stream - 1, {0.2f, 0.2f});
             mixer.Stop(stream - 2);
             if (round % 2 == 0)

@@ -239,7 +239,7 @@ void Rig::SendTouch(const std::map<int, QVector2D>& changed, std::optional<int> 
     if (lifted)
         fingers.erase(*lifted);
     QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(
-        Window(), Timestamp(), screen, points);
+        Window(), Timestamp() - qRound64(eventAge * 1000), screen, points);
 }
 
 void Rig::Slide(int finger, QVector2D to, int frames) {
@@ -287,7 +287,7 @@ void Rig::SendMouse(QEvent::Type type, QVector2D point, Qt::KeyboardModifiers mo
     qt_handleMouseEvent(Window(), pixel, Window()->mapToGlobal(pixel),
                         mouseDown ? Qt::LeftButton : Qt::NoButton,
                         type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, modifiers,
-                        static_cast<int>(Timestamp()));
+                        static_cast<int>(Timestamp() - qRound64(eventAge * 1000)));
 }
 
 void Rig::Wheel(QVector2D point, int notchesUp) {

@@ -134,6 +134,9 @@ public:
     QString DataFolder() const { return dataFolder.path(); }
 
     LogRecorder log;
+    /// How long before the present frame the next touch and mouse events happened, as events that
+    /// waited while the main thread was busy.
+    double eventAge = 0;
     /// What the wall clock reads at the next launch.
     QDateTime wallClock{{2025, 3, 14}, {9, 30}, Qt::UTC};
     /// How templates complete from the next launch on.
