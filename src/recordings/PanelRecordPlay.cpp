@@ -3,7 +3,6 @@
 #include "engine/DrumManager.h"
 #include "platform/core/Background.h"
 #include "platform/core/Log.h"
-#include "shell/language/UnicodeReplacer.h"
 #include "state/GameControl.h"
 
 #include <algorithm>
@@ -15,7 +14,7 @@ void PanelRecordPlay::Show(int index) {
     surface.RecordPlayUpdateMedia = WhileAlive(&PanelRecordPlay::UpdateMedia);
     surface.RecordPlayMediaStop = WhileAlive(&PanelRecordPlay::MediaStop);
 
-    txName->SetText(UnicodeReplacer::Replace(surface.recordData->name));
+    txName->SetName(surface.recordData->name);
     slider->SetValue(0);
     Set(0);
     loaded = false;
