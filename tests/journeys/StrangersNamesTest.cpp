@@ -1,4 +1,6 @@
+#include "platform/ui/TextField.h"
 #include "shell/language/MultiLanguage.h"
+#include "state/Names.h"
 #include "support/BrowserRig.h"
 
 namespace {
@@ -131,6 +133,15 @@ TEST_F(StrangersNamesJourney, RecordingsShowNamesWithoutDirectionControlsOrPiled
     EXPECT_EQ(TextOf("dialogName"), '\'' + taken.shown + '\'');
     Tap("no");
     EXPECT_EQ(Control().recordData.drumRecordData.at(0)->name, taken.sent);
+}
+
+TEST_F(StrangersNamesJourney, ASearchTakesAsManyCharactersAsANameHolds) {
+    for (const Browser& browser : {kits, recordings}) {
+        Open(browser);
+        Search(QString(Names::mostCharacters + 20, 'x'));
+        EXPECT_EQ(Get<TextField>("searchField").Text(), QString(Names::mostCharacters, 'x'));
+        Back();
+    }
 }
 
 } // namespace
