@@ -40,7 +40,6 @@ NameLabel {
             fontSizeMode: Text.Fit
             minimumPixelSize: Math.min(label.size, Theme.smallestSize)
             wrapMode: label.lines > 1 ? Text.WordWrap : Text.NoWrap
-            // A name may hold line breaks.
             maximumLineCount: label.lines > 1 ? undefined : 1
             elide: Text.ElideRight
             horizontalAlignment: label.alignment
