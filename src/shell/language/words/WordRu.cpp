@@ -46,6 +46,7 @@ const MlWord& WordRu() {
         .edit_load_set = "Открыть установку",
         .edit_duplicate_set = "Копировать установку",
         .edit_info = "• Перетащите барабан, чтобы добавить его\n• Поворот и размер — двумя пальцами",
+        .edit_kit_full = "Эта установка заполнена: в ней 100 барабанов. Удалите один, чтобы добавить другой.",
         .audio_mixer_title = "Микшер",
 
         .new_drum_set_title = "Новая ударная установка",
@@ -117,6 +118,14 @@ const MlWord& WordRu() {
         .record_stop_save_load = "Сохранить и прослушать",
         .record_stop_dont_save = "Не сохранять",
         .record_capture_save_failed = "Не удалось сохранить звук. Нажмите, чтобы сохранить снова.",
+        .another_copy_running =
+            "Pulsara уже запущена. Ваши наборы и записи может использовать только одна копия одновременно: "
+            "перейдите в её окно или закройте его и запустите Pulsara снова.",
+        .record_capture_exit_title = "Выйти и потерять звук?",
+        .record_capture_exit_info = "Диск заполнен, поэтому часть записываемого звука есть только в памяти. "
+                                    "Если выйти сейчас, она пропадёт.",
+        .record_capture_exit_yes = "Выйти",
+        .record_capture_exit_no = "Остаться",
     };
     return words;
 }
