@@ -1,6 +1,8 @@
 #include "engine/SoundRecord.h"
+#include "platform/storage/StoredFile.h"
 #include "shell/CanvasManager.h"
 #include "shell/Quitting.h"
+#include "shell/StorageNotice.h"
 #include "support/Screens.h"
 
 namespace {
@@ -18,6 +20,16 @@ std::shared_ptr<void> SetSocialPages(Rig&) {
 std::shared_ptr<void> ForDevelopers(Rig&) {
     BuildSettings::Current().isProduction = false;
     return nullptr;
+}
+
+/// The longest of the notices, two at once.
+void TellOfStoredFiles(Rig& rig) {
+    rig.Get<StorageNotice>().Dismiss();
+    StorageReports& reports = StorageReports::Get();
+    for (const char* name : {"playerInfoV2.dat", "recordInfoV2.dat"})
+        reports.Forget(name);
+    reports.Tell("playerInfoV2.dat", StorageReports::Trouble::cannotSave, StorageReports::Reason::permission);
+    reports.Tell("recordInfoV2.dat", StorageReports::Trouble::cannotOpen, StorageReports::Reason::other);
 }
 
 const Screens::Registration screens{
@@ -38,6 +50,7 @@ const Screens::Registration screens{
     {.name = "settings", .open = [](Rig&) { Host().ShowGameSettings(); }, .beforeLaunch = SetSocialPages},
     {"rate", [](Rig&) { Host().ShowPanelRate(); }},
     {"quit_question", [](Rig&) { Quitting::instance->Ask(); }},
+    {"storage_notice", TellOfStoredFiles},
     {"drum_delete", [](Rig&) { Host().ShowDrumKitDelete(0); }},
     {"drum_reset", [](Rig&) { Host().ShowDrumKitReset(0); }},
 };

@@ -51,8 +51,8 @@ protected:
 // For `make test-kills`.
 TEST_F(KillTest, DISABLED_TheLibrarySurvivesKillsAtEveryStepOfASave) {
     constexpr int kills = 200;
-    // Both files, three times: at the start, with the first preset, and on the way to the play screen.
-    constexpr int savesOfAStart = 6;
+    // Both files, once each: the saves of a start, the player file's first.
+    constexpr int savesOfAStart = 2;
     const QByteArray library = StoredLibrary();
     const QStringList files = FileNames();
 

@@ -50,6 +50,10 @@ Node {
         anchors.fill: parent
         z: 1
     }
+    StorageNoticeLayout {
+        anchors.fill: parent
+        z: 1
+    }
 
     PulsaraPlayGames {}
     GoogleAdsManager {}
