@@ -4,7 +4,6 @@
 #include "platform/core/Background.h"
 #include "platform/core/Log.h"
 #include "shell/language/MultiLanguage.h"
-#include "shell/language/UnicodeReplacer.h"
 #include "state/GameControl.h"
 
 #include <algorithm>
@@ -25,7 +24,7 @@ void PanelRecordPlay::Show(int index) {
     surface.RecordPlayUpdateMedia = WhileAlive(&PanelRecordPlay::UpdateMedia);
     surface.RecordPlayMediaStop = WhileAlive(&PanelRecordPlay::MediaStop);
 
-    txName->SetText(UnicodeReplacer::Replace(surface.recordData->name));
+    txName->SetName(surface.recordData->name);
     StartRoutine(Load(surface.recordData));
 }
 

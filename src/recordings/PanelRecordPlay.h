@@ -4,6 +4,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Slider.h"
 #include "shell/Panel.h"
+#include "shell/language/NameLabel.h"
 #include "state/DrumRecordV2.h"
 
 /// Drives the replay of one stored recording on the drum surface, and draws its progress.
@@ -16,7 +17,7 @@ class PanelRecordPlay : public Panel {
     LAYOUT_FIELD(QString, spPause)
     LAYOUT_FIELD(Slider*, slider)
     LAYOUT_FIELD(Label*, txTime)
-    LAYOUT_FIELD(Label*, txName)
+    LAYOUT_FIELD(NameLabel*, txName)
     LAYOUT_FIELD(Label*, txEndTime)
     /// Takes the place of the controls when the recording cannot be replayed.
     LAYOUT_FIELD(Label*, txFailed)

@@ -193,7 +193,11 @@ TEST_P(OnlinePagingTest, AStrangersNameIsOneLineOfPlainText) {
                                      QString(GetParam() ? 25 : 30, 'i') + " --"));
     for (ListCell* cell : Cells()) {
         for (Label* label : FindAll<Label>({}, cell)) {
-            const QQuickItem& drawn = *label->childItems().first();
+            const auto texts = label->findChildren<QQuickItem*>();
+            const auto text =
+                std::ranges::find_if(texts, [](auto* item) { return item->inherits("QQuickText"); });
+            ASSERT_NE(text, texts.end());
+            const QQuickItem& drawn = **text;
             EXPECT_EQ(drawn.property("textFormat").toInt(), Qt::PlainText);
             EXPECT_EQ(drawn.property("lineCount").toInt(), 1);
         }

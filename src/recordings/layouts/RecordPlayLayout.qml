@@ -1,5 +1,6 @@
 import QtQuick
 import Pulsara.Platform
+import Pulsara.Shell
 import Pulsara.Recordings
 
 // One low bar and no dimming: the kit is what there is to watch.
@@ -39,7 +40,7 @@ PanelRecordPlay {
             sprite: "arrow_back"
             onClicked: panel.Hide()
         }
-        UiLabel {
+        ShownName {
             id: name
             objectName: "name"
             anchors.left: seek.left
