@@ -50,6 +50,8 @@ struct MlWord {
     Phrase edit_load_set;
     Phrase edit_duplicate_set;
     Phrase edit_info;
+    /// Instead of edit_info for a while after a full kit refused a piece from the palette.
+    Phrase edit_kit_full;
     Phrase audio_mixer_title;
 
     Phrase new_drum_set_title;

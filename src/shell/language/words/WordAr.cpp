@@ -43,6 +43,7 @@ const MlWord& WordAr() {
         .edit_load_set = "تحميل طقم",
         .edit_duplicate_set = "نسخ الطقم",
         .edit_info = "• اسحب وأفلت لإضافة الطبول\n• استخدم إصبعين للتدوير وتغيير الحجم",
+        .edit_kit_full = "هذه المجموعة ممتلئة: تضم 100 طبلة. احذف واحدة لإضافة أخرى.",
         .audio_mixer_title = "مازج الصوت",
 
         .new_drum_set_title = "طقم طبول جديد",

@@ -43,6 +43,7 @@ const MlWord& WordCn() {
         .edit_load_set = "加载鼓组",
         .edit_duplicate_set = "复制鼓组",
         .edit_info = "• 拖放即可添加鼓\n• 用双指旋转和缩放",
+        .edit_kit_full = "此套鼓已满：共有 100 个鼓。删除一个才能添加新的。",
         .audio_mixer_title = "调音台",
 
         .new_drum_set_title = "新建鼓组",

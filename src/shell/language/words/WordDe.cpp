@@ -48,6 +48,8 @@ const MlWord& WordDe() {
         .edit_load_set = "Kit laden",
         .edit_duplicate_set = "Kit duplizieren",
         .edit_info = "• Trommeln zum Hinzufügen herausziehen\n• Mit zwei Fingern drehen und skalieren",
+        .edit_kit_full =
+            "Dieses Kit ist voll: Es enthält 100 Trommeln. Lösche eine, um eine andere hinzuzufügen.",
         .audio_mixer_title = "Mischpult",
 
         .new_drum_set_title = "Neues Drumkit",

@@ -48,6 +48,7 @@ const MlWord& WordEn() {
         .edit_load_set = "Load Kit",
         .edit_duplicate_set = "Duplicate Kit",
         .edit_info = "• Drag and drop to add drums\n• Use two fingers to rotate and resize",
+        .edit_kit_full = "This kit is full: it holds 100 drums. Delete one to add another.",
         .audio_mixer_title = "Audio Mixer",
 
         .new_drum_set_title = "New Drum Kit",

@@ -48,6 +48,7 @@ const MlWord& WordEs() {
         .edit_load_set = "Cargar kit",
         .edit_duplicate_set = "Duplicar kit",
         .edit_info = "• Arrastra y suelta para añadir piezas\n• Usa dos dedos para girar y cambiar el tamaño",
+        .edit_kit_full = "Este kit está lleno: tiene 100 tambores. Elimina uno para añadir otro.",
         .audio_mixer_title = "Mezclador",
 
         .new_drum_set_title = "Nuevo kit de batería",

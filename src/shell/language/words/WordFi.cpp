@@ -47,6 +47,7 @@ const MlWord& WordFi() {
         .edit_load_set = "Lataa setti",
         .edit_duplicate_set = "Kopioi setti",
         .edit_info = "• Lisää rumpuja vetämällä ja pudottamalla\n• Kierrä ja muuta kokoa kahdella sormella",
+        .edit_kit_full = "Tämä setti on täynnä: siinä on 100 rumpua. Poista yksi lisätäksesi toisen.",
         .audio_mixer_title = "Mikseri",
 
         .new_drum_set_title = "Uusi rumpusetti",

@@ -50,6 +50,7 @@ const MlWord& WordFr() {
         .edit_duplicate_set = "Dupliquer le kit",
         .edit_info =
             "• Glissez-déposez pour ajouter des éléments\n• Pivotez et redimensionnez avec deux doigts",
+        .edit_kit_full = "Ce kit est plein : il compte 100 fûts. Supprimez-en un pour en ajouter un autre.",
         .audio_mixer_title = "Table de mixage",
 
         .new_drum_set_title = "Nouveau kit de batterie",

@@ -44,6 +44,7 @@ const MlWord& WordHi() {
         .edit_load_set = "किट लोड करें",
         .edit_duplicate_set = "किट कॉपी करें",
         .edit_info = "• ड्रम जोड़ने के लिए खींचकर छोड़ें\n• दो उंगलियों से घुमाएँ और आकार बदलें",
+        .edit_kit_full = "यह किट भरी हुई है: इसमें 100 ड्रम हैं। नया जोड़ने के लिए एक हटाएँ।",
         .audio_mixer_title = "ऑडियो मिक्सर",
 
         .new_drum_set_title = "नई ड्रम किट",

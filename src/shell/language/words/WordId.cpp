@@ -49,6 +49,7 @@ const MlWord& WordId() {
         .edit_duplicate_set = "Duplikat Kit",
         .edit_info =
             "• Seret dan lepas untuk menambah drum\n• Pakai dua jari untuk memutar dan mengubah ukuran",
+        .edit_kit_full = "Kit ini penuh: berisi 100 drum. Hapus satu untuk menambah yang lain.",
         .audio_mixer_title = "Mixer Audio",
 
         .new_drum_set_title = "Drum Kit Baru",

@@ -48,6 +48,7 @@ const MlWord& WordIt() {
         .edit_duplicate_set = "Duplica kit",
         .edit_info =
             "• Trascina e rilascia per aggiungere pezzi\n• Usa due dita per ruotare e ridimensionare",
+        .edit_kit_full = "Questo kit è pieno: contiene 100 tamburi. Eliminane uno per aggiungerne un altro.",
         .audio_mixer_title = "Mixer audio",
 
         .new_drum_set_title = "Nuovo kit di batteria",

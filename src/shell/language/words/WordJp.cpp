@@ -44,6 +44,7 @@ const MlWord& WordJp() {
         .edit_load_set = "キットを開く",
         .edit_duplicate_set = "キットを複製",
         .edit_info = "• ドラッグ＆ドロップでドラムを追加\n• 2本指で回転とサイズ変更",
+        .edit_kit_full = "このキットはいっぱいです（ドラム100個）。追加するには1つ削除してください。",
         .audio_mixer_title = "ミキサー",
 
         .new_drum_set_title = "新しいドラムキット",

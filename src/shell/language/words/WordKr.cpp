@@ -43,6 +43,8 @@ const MlWord& WordKr() {
         .edit_load_set = "키트 불러오기",
         .edit_duplicate_set = "키트 복제",
         .edit_info = "• 끌어다 놓아 드럼 추가\n• 두 손가락으로 회전 및 크기 조절",
+        .edit_kit_full =
+            "이 킷은 가득 찼습니다: 드럼이 100개 있습니다. 다른 드럼을 추가하려면 하나를 삭제하세요.",
         .audio_mixer_title = "오디오 믹서",
 
         .new_drum_set_title = "새 드럼 키트",

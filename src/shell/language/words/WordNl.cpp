@@ -48,6 +48,8 @@ const MlWord& WordNl() {
         .edit_load_set = "Kit laden",
         .edit_duplicate_set = "Kit dupliceren",
         .edit_info = "• Sleep drums om ze toe te voegen\n• Draai en schaal met twee vingers",
+        .edit_kit_full =
+            "Deze kit is vol: hij bevat 100 drums. Verwijder er een om een andere toe te voegen.",
         .audio_mixer_title = "Mengpaneel",
 
         .new_drum_set_title = "Nieuwe drumkit",

@@ -48,6 +48,7 @@ const MlWord& WordNo() {
         .edit_load_set = "Last inn sett",
         .edit_duplicate_set = "Dupliser sett",
         .edit_info = "• Dra og slipp for å legge til trommer\n• Roter og endre størrelse med to fingre",
+        .edit_kit_full = "Dette settet er fullt: det har 100 trommer. Slett én for å legge til en annen.",
         .audio_mixer_title = "Lydmikser",
 
         .new_drum_set_title = "Nytt trommesett",

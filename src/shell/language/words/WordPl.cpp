@@ -44,6 +44,7 @@ const MlWord& WordPl() {
         .edit_load_set = "Wczytaj zestaw",
         .edit_duplicate_set = "Powiel zestaw",
         .edit_info = "• Przeciągnij i upuść, aby dodać bębny\n• Obracaj i skaluj dwoma palcami",
+        .edit_kit_full = "Ten zestaw jest pełny: ma 100 bębnów. Usuń jeden, aby dodać inny.",
         .audio_mixer_title = "Mikser",
 
         .new_drum_set_title = "Nowy zestaw perkusyjny",

@@ -48,6 +48,7 @@ const MlWord& WordPt() {
         .edit_load_set = "Carregar kit",
         .edit_duplicate_set = "Duplicar kit",
         .edit_info = "• Arraste e solte para adicionar peças\n• Use dois dedos para girar e redimensionar",
+        .edit_kit_full = "Este kit está cheio: tem 100 tambores. Apague um para adicionar outro.",
         .audio_mixer_title = "Mesa de som",
 
         .new_drum_set_title = "Novo kit de bateria",

@@ -48,6 +48,8 @@ const MlWord& WordSe() {
         .edit_load_set = "Läs in set",
         .edit_duplicate_set = "Duplicera set",
         .edit_info = "• Dra och släpp för att lägga till trummor\n• Rotera och ändra storlek med två fingrar",
+        .edit_kit_full =
+            "Det här setet är fullt: det har 100 trummor. Ta bort en för att lägga till en annan.",
         .audio_mixer_title = "Ljudmixer",
 
         .new_drum_set_title = "Nytt trumset",

@@ -47,6 +47,7 @@ const MlWord& WordTr() {
         .edit_load_set = "Set Yükle",
         .edit_duplicate_set = "Seti Çoğalt",
         .edit_info = "• Davul eklemek için sürükleyip bırak\n• İki parmakla döndür ve boyutlandır",
+        .edit_kit_full = "Bu set dolu: 100 davul içeriyor. Başka bir tane eklemek için birini silin.",
         .audio_mixer_title = "Ses Mikseri",
 
         .new_drum_set_title = "Yeni Davul Seti",
