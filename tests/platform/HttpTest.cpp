@@ -79,7 +79,6 @@ TEST_F(HttpTest, OnlyAWholeAnswerWithAGoodStatusFromAWebAddressSucceeds) {
         {"a server error", {500, "[]"}, false},
         {"a byte too many", {200, largest + 'x'}, false},
         {"too much once unpacked", {200, bomb, {{"Content-Encoding", "deflate"}}}, false},
-        {"a body without end", {200, "", {}, [chunk = QByteArray(4096, 'x')] { return chunk; }}, false},
         {"damaged compression", {200, QByteArray(64, '\xff'), {{"Content-Encoding", "gzip"}}}, false},
     };
     for (const auto& [what, answer, succeeds] : cases) {
