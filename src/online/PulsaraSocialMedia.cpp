@@ -21,9 +21,9 @@ QString PulsaraSocialMedia::SocialMediaDataPath() const {
     return cacheFile->Path();
 }
 
-bool PulsaraSocialMedia::SaveData() {
+std::future<bool> PulsaraSocialMedia::SaveData() {
     socialMediaData.time = StaticData::GetTime();
-    return cacheFile->Save(socialMediaData);
+    return cacheFile->SaveInBackground(socialMediaData);
 }
 
 void PulsaraSocialMedia::API_UpsertUserPresets(const QString& userId, const QString& displayName,
@@ -34,11 +34,10 @@ void PulsaraSocialMedia::API_UpsertUserPresets(const QString& userId, const QStr
     SetGPGS_UserDisplayName(displayName);
     SetGPGS_UserImageUrl(imageUrl);
 
-    if (SaveData())
-        GameControl::instance->StartRoutine(UploadChanges());
+    GameControl::instance->StartRoutine(UploadChanges(SaveData()));
 }
 
-Routine PulsaraSocialMedia::UploadChanges() {
+Routine PulsaraSocialMedia::UploadChanges(std::future<bool> saving) {
     JsonUserV2 user{
         .gpgs_id = GPGS_UserId(),
         .gpgs_display_name = GPGS_UserDisplayName(),
@@ -55,6 +54,11 @@ Routine PulsaraSocialMedia::UploadChanges() {
                            .renamedRecordings = recording.GetRenameData()};
     const Routine packPresets = preset.GetNewData(changes.presets);
     const Routine packRecordings = recording.GetNewData(changes.recordings);
+    // Nothing goes out that the cache, whose login it carries, could not keep.
+    while (!IsReady(saving))
+        co_await NextFrame();
+    if (!saving.get())
+        co_return;
     co_await packPresets;
     co_await packRecordings;
 

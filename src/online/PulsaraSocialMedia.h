@@ -6,6 +6,8 @@
 #include "online/SocialMediaData.h"
 #include "platform/core/BuildSettings.h"
 
+#include <future>
+
 class StoredFile;
 
 /// The client of the web service (docs/web-service.md), kept for the whole run in
@@ -48,15 +50,16 @@ public:
     void SetJsonSentOnlineSong(const QString& value) { socialMediaData.optionString[3] = value; }
 
     QString SocialMediaDataPath() const;
-    /// Writes the sync cache. A failure is logged and leaves the old file whole.
-    bool SaveData();
+    /// Writes the sync cache on the pool thread. A failure is logged and leaves the old file whole.
+    std::future<bool> SaveData();
 
     /// The library sync: sends, in this user's name, what the mirror lacks. What the service does not
     /// accept stays out of the mirror, so the next sync sends it again.
     void API_UpsertUserPresets(const QString& userId, const QString& displayName, const QString& imageUrl);
 
 private:
-    Routine UploadChanges();
+    /// Sends the library as it stands now, once `saving` has succeeded.
+    Routine UploadChanges(std::future<bool> saving);
     Routine SendJSONUpsertUserPresets(const QString& jsonData, LibraryChanges changes);
 
     std::unique_ptr<StoredFile> cacheFile;

@@ -178,10 +178,19 @@ void GameControl::DeletePreset(const QString& key) {
 }
 
 void GameControl::GenerateActivePreset() {
-    activePresets.clear();
-    std::ranges::copy_if(playerData.presets, std::back_inserter(activePresets), &PresetV2::is_active);
+    // As IComparerPresetDesc orders them, with each date read once: a large library would otherwise
+    // read tens of thousands of dates and hold the frame.
+    std::vector<std::pair<qint64, PresetPtr>> opened;
+    for (const PresetPtr& preset : playerData.presets) {
+        if (preset->is_active)
+            opened.emplace_back(StaticData::GetUnixTimeSeconds(preset->openedDate), preset);
+    }
     // Stable, so that the current preset comes first on a tie as well.
-    std::stable_sort(activePresets.begin(), activePresets.end(), IComparerPresetDesc());
+    std::ranges::stable_sort(opened, std::greater(), &std::pair<qint64, PresetPtr>::first);
+    activePresets.clear();
+    activePresets.reserve(opened.size());
+    for (auto& [seconds, preset] : opened)
+        activePresets.push_back(std::move(preset));
 }
 
 void GameControl::GenerateOnlinePreset(const OnlinePresetPage& page) {

@@ -5,18 +5,28 @@
 #include "state/PlayerDataV2.h"
 
 /// The player file and the record file. A load falls back on the first generation's file, which it
-/// converts and leaves in place, and is empty when there is neither.
+/// converts and leaves in place, and is empty when there is neither. Saves are written on the pool
+/// thread (StoredFile.h).
 class StateFiles {
 public:
+    enum class Holding { kits, recordings, other };
+    /// What the file of that name in the data folder holds, of either generation.
+    static Holding HoldingOf(const QString& fileName);
+
+    StateFiles();
+
     std::optional<PlayerDataV2> LoadPlayerData();
     std::optional<DrumRecordV2> LoadRecordData();
+    /// The player file as it stands, or nothing where it cannot be read. Unlike a load it sets nothing
+    /// aside, for a start that must leave the data folder as it finds it.
+    static std::optional<PlayerDataV2> PeekPlayerData();
 
     void Save(const PlayerDataV2& playerData);
     void Save(const DrumRecordV2& recordData);
-    /// On the pool thread, from the list as it stands now.
+    /// The same, with a future that tells when the file holds the list as it stands now.
     std::future<bool> SaveInBackground(const DrumRecordV2& recordData);
 
 private:
-    StoredFile playerFile{"playerInfoV2.dat"};
-    StoredFile recordFile{"recordInfoV2.dat"};
+    StoredFile playerFile;
+    StoredFile recordFile;
 };

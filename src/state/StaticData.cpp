@@ -20,6 +20,30 @@ struct TimeFields {
     QStringView day, month, year, hour, minute, second;
 };
 
+/// The number that a field of digits spells.
+int ValueOf(QStringView digits) {
+    int value = 0;
+    for (const QChar digit : digits)
+        value = value * 10 + (digit.unicode() - u'0');
+    return value;
+}
+
+/// Days from 1970-01-01 to that day of the proleptic Gregorian calendar, for a year from 1 on.
+qint64 DaysFromCivil(int year, int month, int day) {
+    year -= month <= 2 ? 1 : 0;
+    const int era = year / 400;
+    const int yearOfEra = year - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return qint64{era} * 146097 + dayOfEra - 719468;
+}
+
+int DaysInMonth(int year, int month) {
+    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
 QDateTime Epoch2018() {
     return {{2018, 1, 1}, {0, 0}, Qt::UTC};
 }
@@ -51,10 +75,19 @@ int StaticData::GetUnixTimeSeconds() {
 qint64 StaticData::GetUnixTimeSeconds(const QString& time) {
     if (!HasTimeTextShape(time))
         return 0;
+    // Worked out by hand, since lists of thousands of presets are sorted by these dates.
     const TimeFields fields(time);
-    const QDate day(fields.year.toInt(), fields.month.toInt(), fields.day.toInt());
-    const QTime clock(fields.hour.toInt(), fields.minute.toInt(), fields.second.toInt());
-    return day.isValid() && clock.isValid() ? Epoch2018().secsTo({day, clock, Qt::UTC}) : 0;
+    const int year = ValueOf(fields.year);
+    const int month = ValueOf(fields.month);
+    const int day = ValueOf(fields.day);
+    const int hour = ValueOf(fields.hour);
+    const int minute = ValueOf(fields.minute);
+    const int second = ValueOf(fields.second);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
+        minute > 59 || second > 59)
+        return 0;
+    constexpr qint64 epochDays = 17532; // 2018-01-01
+    return (DaysFromCivil(year, month, day) - epochDays) * 86400 + hour * 3600 + minute * 60 + second;
 }
 
 int StaticData::GetUnixTimeMinutes() {

@@ -41,7 +41,7 @@ TEST_F(SyncCacheTest, StoredCachesLoadUnchangedAndReadBackAsSaved) {
         EXPECT_EQ(Content(client.socialMediaData), expected);
         EXPECT_EQ(Files::Read(path), Files::Read(fixture + ".dat"));
 
-        client.SaveData();
+        client.SaveData().wait();
         expected["time"] = client.socialMediaData.time.toStdString();
         EXPECT_EQ(Content(PulsaraSocialMedia().socialMediaData), expected);
     }

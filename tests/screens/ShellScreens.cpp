@@ -1,5 +1,8 @@
 #include "engine/SoundRecord.h"
+#include "platform/storage/StoredFile.h"
 #include "shell/CanvasManager.h"
+#include "shell/Quitting.h"
+#include "shell/StorageNotice.h"
 #include "support/Screens.h"
 
 namespace {
@@ -19,6 +22,16 @@ std::shared_ptr<void> ForDevelopers(Rig&) {
     return nullptr;
 }
 
+/// The longest of the notices, two at once.
+void TellOfStoredFiles(Rig& rig) {
+    rig.Get<StorageNotice>().Dismiss();
+    StorageReports& reports = StorageReports::Get();
+    for (const char* name : {"playerInfoV2.dat", "recordInfoV2.dat"})
+        reports.Forget(name);
+    reports.Tell("playerInfoV2.dat", StorageReports::Trouble::cannotSave, StorageReports::Reason::permission);
+    reports.Tell("recordInfoV2.dat", StorageReports::Trouble::cannotOpen, StorageReports::Reason::other);
+}
+
 const Screens::Registration screens{
     {"menu", [](Rig&) { Host().ShowGameMenu(); }},
     {.name = "menu_development", .open = [](Rig&) { Host().ShowGameMenu(); }, .beforeLaunch = ForDevelopers},
@@ -27,8 +40,17 @@ const Screens::Registration screens{
          Host().ShowGameMenu();
          SoundRecord::instance->SetSaveFailed(true);
      }},
+    // Without its button, on the play screen and above another panel.
+    {"play_capture_failed", [](Rig&) { SoundRecord::instance->SetSaveFailed(true); }},
+    {"settings_capture_failed",
+     [](Rig&) {
+         Host().ShowGameSettings();
+         SoundRecord::instance->SetSaveFailed(true);
+     }},
     {.name = "settings", .open = [](Rig&) { Host().ShowGameSettings(); }, .beforeLaunch = SetSocialPages},
     {"rate", [](Rig&) { Host().ShowPanelRate(); }},
+    {"quit_question", [](Rig&) { Quitting::instance->Ask(); }},
+    {"storage_notice", TellOfStoredFiles},
     {"drum_delete", [](Rig&) { Host().ShowDrumKitDelete(0); }},
     {"drum_reset", [](Rig&) { Host().ShowDrumKitReset(0); }},
 };

@@ -129,6 +129,7 @@ TEST_F(StartUpTest, ASaveOnAFullDiskLeavesTheOldFilesWhole) {
             std::signal(SIGXFSZ, usualHandler);
         });
         Game().RenameRecordData(0, "lost");
+        AwaitSaves();
     }
     // The limit may have struck a console that is redirected into a file.
     std::clearerr(stderr);

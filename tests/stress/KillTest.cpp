@@ -1,3 +1,4 @@
+#include "platform/device/SingleCopy.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Nrbf.h"
 #include "stress/SavingProcess.h"
@@ -39,14 +40,19 @@ protected:
         return Nrbf::Encode(library) + Nrbf::Encode(Stored<DrumRecordV2>("recordInfoV2.dat"));
     }
 
-    static QStringList FileNames() { return QDir(Files::DataFolder()).entryList(QDir::Files | QDir::Hidden); }
+    static QStringList FileNames() {
+        QStringList names = QDir(Files::DataFolder()).entryList(QDir::Files | QDir::Hidden);
+        // The program's lock holds no data, and stays once the program has run.
+        names.removeOne(SingleCopy::lockFileName);
+        return names;
+    }
 };
 
 // For `make test-kills`.
 TEST_F(KillTest, DISABLED_TheLibrarySurvivesKillsAtEveryStepOfASave) {
     constexpr int kills = 200;
-    // Both files, three times: at the start, with the first preset, and on the way to the play screen.
-    constexpr int savesOfAStart = 6;
+    // Both files, once each: the saves of a start, the player file's first.
+    constexpr int savesOfAStart = 2;
     const QByteArray library = StoredLibrary();
     const QStringList files = FileNames();
 

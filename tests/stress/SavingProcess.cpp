@@ -1,5 +1,7 @@
 #include "stress/SavingProcess.h"
 
+#include "platform/device/SingleCopy.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -35,30 +37,37 @@ SavingProcess::SavingProcess(const QString& dataHome)
     }
     if (int status = 0; pid < 0 || waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status))
         throw std::runtime_error("Cannot start and trace " + program.toStdString());
-    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    // The saves are written by a thread of the pool, so every thread is traced.
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACECLONE);
+    held = pid;
 }
 
 void SavingProcess::RunToNextStep() {
     for (const QDeadlineTimer deadline(std::chrono::minutes(1)); !deadline.hasExpired();) {
-        RunToNextStop();
+        const pid_t thread = RunToNextStop();
         __ptrace_syscall_info call{};
-        ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof call, &call);
+        ptrace(PTRACE_GET_SYSCALL_INFO, thread, sizeof call, &call);
+        bool& opensForWriting = threadsOpeningForWriting[thread];
         if (call.op == PTRACE_SYSCALL_INFO_ENTRY) {
             opensForWriting = call.entry.nr == SYS_openat && (call.entry.args[2] & O_ACCMODE) != O_RDONLY;
-            if (saving)
+            if (saving && thread == saver)
                 return;
         } else if (saving) {
-            NoticeFinishedSave();
+            if (thread == saver)
+                NoticeFinishedSave();
         } else if (opensForWriting && !call.exit.is_error) {
             const QString opened = QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(call.exit.rval);
-            saving = QFile::symLinkTarget(opened).startsWith(dataFolder + '/');
+            const QString file = QFile::symLinkTarget(opened);
+            // The lock, which the start opens for writing, is never written.
+            saving = file.startsWith(dataFolder + '/') && file != dataFolder + '/' + SingleCopy::lockFileName;
+            saver = thread;
         }
     }
     throw std::runtime_error("The app saves no more");
 }
 
 void SavingProcess::LetStepRunFor(std::chrono::microseconds time) const {
-    ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr);
+    ptrace(PTRACE_SYSCALL, held, nullptr, nullptr);
     // No sleep is that short.
     for (const QDeadlineTimer end(time, Qt::PreciseTimer); !end.hasExpired();) {
     }
@@ -68,20 +77,36 @@ void SavingProcess::Kill() {
     if (pid == 0)
         return;
     kill(pid, SIGKILL);
-    for (int status = 0; waitpid(pid, &status, 0) == pid && WIFSTOPPED(status);) {
+    // Every traced thread reports its end, the first one last.
+    for (int status = 0; waitpid(-1, &status, __WALL) > 0;) {
     }
     pid = 0;
     NoticeFinishedSave();
 }
 
-void SavingProcess::RunToNextStop() const {
+pid_t SavingProcess::RunToNextStop() {
     constexpr int systemCallStop = SIGTRAP | 0x80;
-    for (long signal = 0; signal != systemCallStop;) {
-        ptrace(PTRACE_SYSCALL, pid, nullptr, signal);
+    ptrace(PTRACE_SYSCALL, held, nullptr, nullptr);
+    for (;;) {
         int status = 0;
-        if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status))
+        const pid_t thread = waitpid(-1, &status, __WALL);
+        if (thread <= 0 || (thread == pid && !WIFSTOPPED(status)))
             throw std::runtime_error("The app has ended by itself");
-        signal = WSTOPSIG(status);
+        if (!WIFSTOPPED(status)) {
+            threadsOpeningForWriting.erase(thread);
+            continue;
+        }
+        const int signal = WSTOPSIG(status);
+        if (signal == systemCallStop) {
+            held = thread;
+            return thread;
+        }
+        // A new thread's first stop, the report of its making, or a signal that the app should get.
+        const bool fromTracing =
+            signal == SIGTRAP || (signal == SIGSTOP && !threadsOpeningForWriting.contains(thread));
+        if (signal == SIGSTOP)
+            threadsOpeningForWriting.try_emplace(thread, false);
+        ptrace(PTRACE_SYSCALL, thread, nullptr, fromTracing ? 0 : signal);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <map>
 #include <vector>
 
 /// The real `pulsara` program, offscreen and traced, so that it can be held at each step of a save and
@@ -28,14 +29,19 @@ public:
     int FinishedSaves() const { return finishedSaves; }
 
 private:
-    void RunToNextStop() const;
+    /// Returns the thread that has stopped at a system call, and holds it there.
+    pid_t RunToNextStop();
     void NoticeFinishedSave();
     std::vector<ino_t> StoredFiles() const;
 
     const QString dataFolder;
     std::vector<ino_t> storedFiles = StoredFiles();
     pid_t pid = 0;
-    bool opensForWriting = false;
+    /// Each thread's last system call opened a file for writing.
+    std::map<pid_t, bool> threadsOpeningForWriting;
+    /// The thread that stands at a system call, and the one that saves.
+    pid_t held = 0;
+    pid_t saver = 0;
     bool saving = false;
     int finishedSaves = 0;
 };

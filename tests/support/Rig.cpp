@@ -3,6 +3,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoredFile.h"
 #include "state/GameControl.h"
 
 #include <QDeadlineTimer>
@@ -142,7 +143,14 @@ void Rig::Step(int frames) {
 
 void Rig::StepBy(double seconds) {
     driver->RunFrame(seconds);
+    AwaitSaves();
     RenderSound();
+}
+
+void Rig::AwaitSaves() {
+    // So that a test sees the files as they stand after the frame, however fast the pool thread runs.
+    if (!StoredFile::AwaitAll(std::chrono::steady_clock::now() + std::chrono::seconds(20)))
+        throw std::runtime_error("The saves have not ended after 20 seconds");
 }
 
 void Rig::Wait(double seconds) {
@@ -151,6 +159,7 @@ void Rig::Wait(double seconds) {
 
 void Rig::Skip(double seconds) {
     driver->RunFrame(seconds);
+    AwaitSaves();
     renderedFrames = qRound64(GameClock::Now() * Mixer::frameRate);
 }
 

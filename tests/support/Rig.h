@@ -49,10 +49,13 @@ public:
     /// Puts the body of a QML file, without its imports, on the stage.
     Node* LoadLayout(const QString& qml);
 
+    /// A frame, after which every save that it asked for is on disk.
     void Step(int frames = 1);
     /// One frame of that length.
     void StepBy(double seconds);
     void Wait(double seconds);
+    /// Until every save asked for so far is on disk; each frame ends so.
+    static void AwaitSaves();
     /// Lets a long time pass in one frame, whose sound is not rendered.
     void Skip(double seconds);
     /// Until no template is pending and the slides and popups have ended.

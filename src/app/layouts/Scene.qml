@@ -43,9 +43,14 @@ Node {
         canvasEdit: editScreen
         canvasPanel: panelScreen
     }
+    Quitting {}
 
     // Above every screen, wherever it stands in this list.
     SoundRecordLayout {
+        anchors.fill: parent
+        z: 1
+    }
+    StorageNoticeLayout {
         anchors.fill: parent
         z: 1
     }

@@ -43,6 +43,7 @@ void MainLoop::Advance(double seconds) {
     Tick(&Component::OnFrame);
     ResumeRoutines(Wait::Phase::frame);
     EndFrame();
+    emit frameEnded();
 }
 
 void MainLoop::Post(QObject* requester, VoidDelegate action) {

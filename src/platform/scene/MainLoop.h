@@ -35,6 +35,8 @@ public:
 
 signals:
     void frameBegan();
+    /// After the frame's last callback.
+    void frameEnded();
 
 private:
     friend class Component;

@@ -2,22 +2,76 @@
 
 #include "platform/core/Background.h"
 #include "platform/storage/Nrbf.h"
+#include "platform/storage/Snapshot.h"
 
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 
+/// What the user is told of the stored files: the first failure of each, and after a success, the next
+/// one again. Main thread.
+class StorageReports : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Trouble {
+        /// The file is there, but it cannot be opened; it stays as it is, and nothing is saved over it.
+        cannotOpen,
+        cannotSave,
+    };
+    enum class Reason { permission, diskFull, other };
+
+    static StorageReports& Get();
+
+    /// For a system error number.
+    static Reason ReasonOf(int code);
+
+    struct Report {
+        /// That of the file in the data folder.
+        QString name;
+        Trouble trouble;
+        Reason reason;
+    };
+
+    void Tell(const QString& name, Trouble trouble, Reason reason);
+    void Succeeded(const QString& name);
+    /// A new run of that file starts afresh.
+    void Forget(const QString& name);
+    /// What came before anyone listened to `troubled`.
+    std::vector<Report> TakeUnheard() { return std::exchange(unheard, {}); }
+
+signals:
+    void troubled(const StorageReports::Report& report);
+
+private:
+    QStringList troubledNames;
+    std::vector<Report> unheard;
+};
+
 /// A file that holds one record (Nrbf.h). Neither a damaged file nor a full disk loses what is in it
 /// or stops the app: each costs one error line, and nothing throws.
+///
+/// Saves leave the frame: a save takes a snapshot of the record, and the pool thread encodes and writes
+/// it once the frame has ended. The saves asked for in one frame make one write, of the latest content,
+/// and one writer on the pool serves all files, in turn.
 class StoredFile {
 public:
     /// `name` is that of a file in the data folder.
     explicit StoredFile(const QString& name);
+    /// Finishes the saves asked for, waiting for them a bounded time, which all files of a process share.
+    ~StoredFile();
+    Q_DISABLE_COPY_MOVE(StoredFile)
 
     const QString& Path() const { return path; }
 
-    /// Empty when there is no such file. One that cannot be read is renamed to "<name>.damaged", or
-    /// "<name>.2.damaged" and so on, and then counts as missing.
+    /// Empty when there is no such file. One whose content cannot be read is renamed to "<name>.damaged",
+    /// or "<name>.2.damaged" and so on, and then counts as missing. One that cannot be opened at all
+    /// stays as it is, and is never saved over.
     template <Record T>
     std::optional<T> Load() {
         return Load<T>([](T&& record) { return std::move(record); });
@@ -30,38 +84,63 @@ public:
         return result;
     }
 
-    /// Returns false, with the old file left whole, when it fails.
+    /// Saves the record as it stands now. A save that fails leaves the old file whole, is logged, and is
+    /// reported to StorageReports.
     template <Record T>
-    bool Save(const T& record) {
-        return Write(*writes, path, holdsUnreadData, ++lastAsked, Nrbf::Encode(record));
+    void Save(const T& record) {
+        Ask(Encoder(record), nullptr);
     }
-    /// The same on the pool thread, for a record that takes longer than a frame to encode and write.
-    /// Nothing that `record` holds may change meanwhile. Of two saves, the one asked for
-    /// later stays, whichever ends first; the error of a failed one reaches the log in a later frame.
+    /// The same, with a future that tells whether the file holds this content or a later one.
     template <Record T>
-    std::future<bool> SaveInBackground(T record) {
-        return InBackground<bool>([writes = writes, path = path, unread = holdsUnreadData,
-                                   number = ++lastAsked, record = std::move(record)] {
-            return Write(*writes, path, unread, number, Nrbf::Encode(record));
-        });
+    std::future<bool> SaveInBackground(const T& record) {
+        auto done = std::make_shared<std::promise<bool>>();
+        std::future<bool> result = done->get_future();
+        Ask(Encoder(record), std::move(done));
+        return result;
     }
+
+    /// Waits until every save asked for of every stored file is on disk, or until `deadline`. Returns
+    /// whether all are.
+    static bool AwaitAll(std::chrono::steady_clock::time_point deadline);
+    /// How many writes all stored files have made in this process.
+    static int WriteCount();
 
 private:
+    using Encode = std::function<QByteArray()>;
+    using Promise = std::shared_ptr<std::promise<bool>>;
+
     /// What the saves of one file, on any thread, have in common.
     struct Writes {
+        QString path;
         std::mutex mutex;
-        /// The number of the save whose content the file holds.
-        std::uint64_t lastWritten = 0;
+        std::condition_variable idle;
+        /// The latest content that is not yet being written, and who waits for it.
+        Encode pending;
+        std::vector<Promise> waiting;
+        /// The main loop at the end of whose frame a start is due, if one is; main thread only.
+        QPointer<QObject> startDue;
+        /// A writer on the pool thread takes what is pending until nothing is.
+        bool writerRuns = false;
+        /// The file is there but was neither loaded nor set aside, so a save would destroy the only copy.
+        bool holdsUnreadData = false;
     };
 
+    template <Record T>
+    static Encode Encoder(const T& record) {
+        // Taken now, because the record changes on the main thread while the pool thread encodes.
+        return [snapshot = std::make_shared<const T>(Snapshot(record))] { return Nrbf::Encode(*snapshot); };
+    }
+
     void ReadOrSetAside(const std::function<void(const QByteArray&)>& read);
-    static bool Write(Writes& writes, const QString& path, bool holdsUnreadData, std::uint64_t number,
-                      const QByteArray& content);
+    /// Renames the file that `error` found unreadable out of the way, when it can.
+    void SetAside(const std::exception& error);
+    void Ask(Encode encode, Promise done);
+    static void Start(const std::shared_ptr<Writes>& writes);
+    /// Hands the file to the one writer of all files.
+    static void Queue(const std::shared_ptr<Writes>& writes);
+    static void WriteWhatIsPending(const std::shared_ptr<Writes>& writes);
+    static bool Await(const std::shared_ptr<Writes>& writes, std::chrono::steady_clock::time_point deadline);
 
     QString path;
-    /// The file could be neither read nor renamed, so a save would destroy the only copy.
-    bool holdsUnreadData = false;
     std::shared_ptr<Writes> writes = std::make_shared<Writes>();
-    /// Saves are numbered in the order in which they are asked for, on the main thread.
-    std::uint64_t lastAsked = 0;
 };

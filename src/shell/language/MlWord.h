@@ -122,5 +122,25 @@ struct MlWord {
     Phrase record_stop_save_load;
     Phrase record_stop_dont_save;
 
+    // What a stored file's trouble is, then why; a notice puts the two together.
+    Phrase storage_kits_not_saved;
+    Phrase storage_recordings_not_saved;
+    Phrase storage_sync_not_saved;
+    Phrase storage_kits_not_opened;
+    Phrase storage_recordings_not_opened;
+    Phrase storage_sync_not_opened;
+    Phrase storage_reason_no_write;
+    Phrase storage_reason_no_read;
+    Phrase storage_reason_disk_full;
+    Phrase storage_reason_disk_error;
+    Phrase storage_left_as_is;
+
     Phrase record_capture_save_failed;
+
+    /// A start that finds another copy of the app running on the same data.
+    Phrase another_copy_running;
+    Phrase record_capture_exit_title;
+    Phrase record_capture_exit_info;
+    Phrase record_capture_exit_yes;
+    Phrase record_capture_exit_no;
 };

@@ -113,7 +113,25 @@ const MlWord& WordAr() {
         .record_stop_save = "حفظ",
         .record_stop_save_load = "حفظ واستماع",
         .record_stop_dont_save = "تجاهل",
+        .storage_kits_not_saved = "تعذّر حفظ مجموعات الطبول والإعدادات.",
+        .storage_recordings_not_saved = "تعذّر حفظ تسجيلاتك.",
+        .storage_sync_not_saved = "تعذّر حفظ سجل المزامنة عبر الإنترنت.",
+        .storage_kits_not_opened = "تعذّر فتح مجموعات الطبول والإعدادات.",
+        .storage_recordings_not_opened = "تعذّر فتح تسجيلاتك.",
+        .storage_sync_not_opened = "تعذّر فتح سجل المزامنة عبر الإنترنت.",
+        .storage_reason_no_write = "لا يُسمح بالكتابة في مجلد البيانات.",
+        .storage_reason_no_read = "لا يُسمح بقراءة الملف.",
+        .storage_reason_disk_full = "القرص ممتلئ.",
+        .storage_reason_disk_error = "أبلغ القرص عن خطأ.",
+        .storage_left_as_is = "يبقى الملف كما هو، ولا يُحفظ شيء فوقه.",
         .record_capture_save_failed = "تعذّر حفظ الصوت. اضغط للحفظ مرة أخرى.",
+        .another_copy_running = "Pulsara يعمل بالفعل. لا يمكن إلا لنسخة واحدة في كل مرة استخدام مجموعاتك "
+                                "وتسجيلاتك: انتقل إلى نافذتها، أو أغلقها ثم شغّل Pulsara من جديد.",
+        .record_capture_exit_title = "الخروج وفقدان الصوت؟",
+        .record_capture_exit_info =
+            "القرص ممتلئ، لذا جزء من الصوت الذي تسجّله موجود في الذاكرة فقط. إذا خرجت الآن فسيضيع.",
+        .record_capture_exit_yes = "خروج",
+        .record_capture_exit_no = "البقاء",
     };
     return words;
 }

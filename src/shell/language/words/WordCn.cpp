@@ -114,7 +114,25 @@ const MlWord& WordCn() {
         .record_stop_save = "保存",
         .record_stop_save_load = "保存并回放",
         .record_stop_dont_save = "放弃",
+        .storage_kits_not_saved = "无法保存你的鼓组和设置。",
+        .storage_recordings_not_saved = "无法保存你的录音。",
+        .storage_sync_not_saved = "无法保存你的在线同步记录。",
+        .storage_kits_not_opened = "无法打开你的鼓组和设置。",
+        .storage_recordings_not_opened = "无法打开你的录音。",
+        .storage_sync_not_opened = "无法打开你的在线同步记录。",
+        .storage_reason_no_write = "数据文件夹不允许写入。",
+        .storage_reason_no_read = "该文件不允许读取。",
+        .storage_reason_disk_full = "磁盘已满。",
+        .storage_reason_disk_error = "磁盘报告了一个错误。",
+        .storage_left_as_is = "该文件保持原样，不会有任何内容覆盖它。",
         .record_capture_save_failed = "无法保存录音。点按即可再次保存。",
+        .another_copy_running = "Pulsara "
+                                "已在运行。同一时间只能有一个副本使用你的鼓组和录音：请切换到它的窗口，或将其"
+                                "关闭后重新启动 Pulsara。",
+        .record_capture_exit_title = "退出并丢失录音？",
+        .record_capture_exit_info = "磁盘已满，正在录制的部分声音只保存在内存中。现在退出将会丢失。",
+        .record_capture_exit_yes = "退出",
+        .record_capture_exit_no = "留下",
     };
     return words;
 }

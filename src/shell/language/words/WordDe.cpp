@@ -120,8 +120,27 @@ const MlWord& WordDe() {
         .record_stop_save = "Speichern",
         .record_stop_save_load = "Speichern & anhören",
         .record_stop_dont_save = "Verwerfen",
+        .storage_kits_not_saved = "Deine Drumsets und Einstellungen konnten nicht gespeichert werden.",
+        .storage_recordings_not_saved = "Deine Aufnahmen konnten nicht gespeichert werden.",
+        .storage_sync_not_saved =
+            "Die Daten deiner Online-Synchronisierung konnten nicht gespeichert werden.",
+        .storage_kits_not_opened = "Deine Drumsets und Einstellungen konnten nicht geöffnet werden.",
+        .storage_recordings_not_opened = "Deine Aufnahmen konnten nicht geöffnet werden.",
+        .storage_sync_not_opened = "Die Daten deiner Online-Synchronisierung konnten nicht geöffnet werden.",
+        .storage_reason_no_write = "In den Datenordner darf nicht geschrieben werden.",
+        .storage_reason_no_read = "Die Datei darf nicht gelesen werden.",
+        .storage_reason_disk_full = "Der Datenträger ist voll.",
+        .storage_reason_disk_error = "Der Datenträger hat einen Fehler gemeldet.",
+        .storage_left_as_is = "Die Datei bleibt, wie sie ist, und nichts wird über sie gespeichert.",
         .record_capture_save_failed =
             "Die Aufnahme konnte nicht gespeichert werden. Tippe, um erneut zu speichern.",
+        .another_copy_running = "Pulsara läuft bereits. Deine Sets und Aufnahmen kann immer nur eine Kopie "
+                                "nutzen: Wechsle zu ihrem Fenster oder schließe sie und starte Pulsara neu.",
+        .record_capture_exit_title = "Beenden und Ton verlieren?",
+        .record_capture_exit_info = "Der Speicher ist voll, daher ist ein Teil des aufgenommenen Tons nur im "
+                                    "Arbeitsspeicher. Beim Beenden geht er verloren.",
+        .record_capture_exit_yes = "Beenden",
+        .record_capture_exit_no = "Bleiben",
     };
     return words;
 }

@@ -119,7 +119,25 @@ const MlWord& WordEn() {
         .record_stop_save = "Save",
         .record_stop_save_load = "Save & Review",
         .record_stop_dont_save = "Discard",
+        .storage_kits_not_saved = "Your drum sets and settings could not be saved.",
+        .storage_recordings_not_saved = "Your recordings could not be saved.",
+        .storage_sync_not_saved = "The record of your online sync could not be saved.",
+        .storage_kits_not_opened = "Your drum sets and settings could not be opened.",
+        .storage_recordings_not_opened = "Your recordings could not be opened.",
+        .storage_sync_not_opened = "The record of your online sync could not be opened.",
+        .storage_reason_no_write = "The data folder may not be written to.",
+        .storage_reason_no_read = "The file may not be read.",
+        .storage_reason_disk_full = "The disk is full.",
+        .storage_reason_disk_error = "The disk reported an error.",
+        .storage_left_as_is = "The file is left as it is, and nothing is saved over it.",
         .record_capture_save_failed = "The sound could not be saved. Tap to save it again.",
+        .another_copy_running = "Pulsara is already running. Only one copy at a time can use your kits and "
+                                "recordings: switch to its window, or close it and start Pulsara again.",
+        .record_capture_exit_title = "Exit and lose sound?",
+        .record_capture_exit_info = "The disk is full, so part of the sound that you are capturing is only "
+                                    "in memory. Exit now and it is lost.",
+        .record_capture_exit_yes = "Exit",
+        .record_capture_exit_no = "Stay",
     };
     return words;
 }

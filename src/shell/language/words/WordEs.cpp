@@ -119,7 +119,25 @@ const MlWord& WordEs() {
         .record_stop_save = "Guardar",
         .record_stop_save_load = "Guardar y escuchar",
         .record_stop_dont_save = "Descartar",
+        .storage_kits_not_saved = "No se pudieron guardar tus baterías y ajustes.",
+        .storage_recordings_not_saved = "No se pudieron guardar tus grabaciones.",
+        .storage_sync_not_saved = "No se pudo guardar el registro de tu sincronización en línea.",
+        .storage_kits_not_opened = "No se pudieron abrir tus baterías y ajustes.",
+        .storage_recordings_not_opened = "No se pudieron abrir tus grabaciones.",
+        .storage_sync_not_opened = "No se pudo abrir el registro de tu sincronización en línea.",
+        .storage_reason_no_write = "No se permite escribir en la carpeta de datos.",
+        .storage_reason_no_read = "No se permite leer el archivo.",
+        .storage_reason_disk_full = "El disco está lleno.",
+        .storage_reason_disk_error = "El disco informó de un error.",
+        .storage_left_as_is = "El archivo se deja como está y no se guarda nada encima.",
         .record_capture_save_failed = "No se pudo guardar el sonido. Toca para guardarlo de nuevo.",
+        .another_copy_running = "Pulsara ya se está ejecutando. Solo una copia a la vez puede usar tus kits "
+                                "y grabaciones: cambia a su ventana o ciérrala y vuelve a abrir Pulsara.",
+        .record_capture_exit_title = "¿Salir y perder el sonido?",
+        .record_capture_exit_info = "El disco está lleno, así que parte del sonido que grabas solo está en "
+                                    "la memoria. Si sales ahora, se perderá.",
+        .record_capture_exit_yes = "Salir",
+        .record_capture_exit_no = "Quedarse",
     };
     return words;
 }

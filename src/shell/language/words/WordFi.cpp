@@ -118,7 +118,26 @@ const MlWord& WordFi() {
         .record_stop_save = "Tallenna",
         .record_stop_save_load = "Tallenna ja kuuntele",
         .record_stop_dont_save = "Hylkää",
+        .storage_kits_not_saved = "Rumpusettejäsi ja asetuksiasi ei voitu tallentaa.",
+        .storage_recordings_not_saved = "Tallenteitasi ei voitu tallentaa.",
+        .storage_sync_not_saved = "Verkkosynkronoinnin tietoja ei voitu tallentaa.",
+        .storage_kits_not_opened = "Rumpusettejäsi ja asetuksiasi ei voitu avata.",
+        .storage_recordings_not_opened = "Tallenteitasi ei voitu avata.",
+        .storage_sync_not_opened = "Verkkosynkronoinnin tietoja ei voitu avata.",
+        .storage_reason_no_write = "Datakansioon ei saa kirjoittaa.",
+        .storage_reason_no_read = "Tiedostoa ei saa lukea.",
+        .storage_reason_disk_full = "Levy on täynnä.",
+        .storage_reason_disk_error = "Levy ilmoitti virheestä.",
+        .storage_left_as_is = "Tiedosto jätetään ennalleen, eikä sen päälle tallenneta mitään.",
         .record_capture_save_failed = "Ääntä ei voitu tallentaa. Napauta tallentaaksesi uudelleen.",
+        .another_copy_running =
+            "Pulsara on jo käynnissä. Vain yksi kopio kerrallaan voi käyttää settejäsi ja äänityksiäsi: "
+            "siirry sen ikkunaan tai sulje se ja käynnistä Pulsara uudelleen.",
+        .record_capture_exit_title = "Lopetetaanko ja menetetään ääni?",
+        .record_capture_exit_info = "Levy on täynnä, joten osa tallentamastasi äänestä on vain muistissa. "
+                                    "Jos lopetat nyt, se menetetään.",
+        .record_capture_exit_yes = "Lopeta",
+        .record_capture_exit_no = "Jää",
     };
     return words;
 }

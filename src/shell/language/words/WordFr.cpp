@@ -121,7 +121,27 @@ const MlWord& WordFr() {
         .record_stop_save = "Sauvegarder",
         .record_stop_save_load = "Sauvegarder et écouter",
         .record_stop_dont_save = "Abandonner",
+        .storage_kits_not_saved = "Tes batteries et tes réglages n’ont pas pu être enregistrés.",
+        .storage_recordings_not_saved = "Tes enregistrements n’ont pas pu être sauvegardés.",
+        .storage_sync_not_saved =
+            "Les données de ta synchronisation en ligne n’ont pas pu être enregistrées.",
+        .storage_kits_not_opened = "Tes batteries et tes réglages n’ont pas pu être ouverts.",
+        .storage_recordings_not_opened = "Tes enregistrements n’ont pas pu être ouverts.",
+        .storage_sync_not_opened = "Les données de ta synchronisation en ligne n’ont pas pu être ouvertes.",
+        .storage_reason_no_write = "Le dossier de données ne peut pas être modifié.",
+        .storage_reason_no_read = "Le fichier ne peut pas être lu.",
+        .storage_reason_disk_full = "Le disque est plein.",
+        .storage_reason_disk_error = "Le disque a signalé une erreur.",
+        .storage_left_as_is = "Le fichier reste tel quel, et rien n’est enregistré par-dessus.",
         .record_capture_save_failed = "Le son n'a pas pu être enregistré. Touchez pour réessayer.",
+        .another_copy_running =
+            "Pulsara est déjà ouvert. Une seule copie à la fois peut utiliser vos kits et vos "
+            "enregistrements : passez à sa fenêtre, ou fermez-la et relancez Pulsara.",
+        .record_capture_exit_title = "Quitter et perdre le son ?",
+        .record_capture_exit_info = "Le disque est plein : une partie du son enregistré n'est qu'en mémoire. "
+                                    "Si vous quittez maintenant, elle sera perdue.",
+        .record_capture_exit_yes = "Quitter",
+        .record_capture_exit_no = "Rester",
     };
     return words;
 }

@@ -115,7 +115,25 @@ const MlWord& WordHi() {
         .record_stop_save = "सेव करें",
         .record_stop_save_load = "सेव करें और सुनें",
         .record_stop_dont_save = "सेव न करें",
+        .storage_kits_not_saved = "आपके ड्रम सेट और सेटिंग्स सहेजे नहीं जा सके।",
+        .storage_recordings_not_saved = "आपकी रिकॉर्डिंग सहेजी नहीं जा सकीं।",
+        .storage_sync_not_saved = "आपके ऑनलाइन सिंक का रिकॉर्ड सहेजा नहीं जा सका।",
+        .storage_kits_not_opened = "आपके ड्रम सेट और सेटिंग्स खोले नहीं जा सके।",
+        .storage_recordings_not_opened = "आपकी रिकॉर्डिंग खोली नहीं जा सकीं।",
+        .storage_sync_not_opened = "आपके ऑनलाइन सिंक का रिकॉर्ड खोला नहीं जा सका।",
+        .storage_reason_no_write = "डेटा फ़ोल्डर में लिखने की अनुमति नहीं है।",
+        .storage_reason_no_read = "फ़ाइल पढ़ने की अनुमति नहीं है।",
+        .storage_reason_disk_full = "डिस्क भर गई है।",
+        .storage_reason_disk_error = "डिस्क ने एक त्रुटि बताई।",
+        .storage_left_as_is = "फ़ाइल जैसी है वैसी ही छोड़ दी गई है, और उसके ऊपर कुछ भी सहेजा नहीं जाता।",
         .record_capture_save_failed = "ध्वनि सेव नहीं हो सकी। फिर से सेव करने के लिए टैप करें।",
+        .another_copy_running = "Pulsara पहले से चल रहा है। एक समय में केवल एक ही प्रति आपके किट और रिकॉर्डिंग का "
+                                "उपयोग कर सकती है: उसकी विंडो पर जाएँ, या उसे बंद करके Pulsara फिर से शुरू करें।",
+        .record_capture_exit_title = "बाहर निकलें और ध्वनि खो दें?",
+        .record_capture_exit_info = "डिस्क भर गई है, इसलिए रिकॉर्ड हो रही ध्वनि का कुछ हिस्सा केवल मेमोरी में है। अभी "
+                                    "बाहर निकलने पर वह खो जाएगा।",
+        .record_capture_exit_yes = "बाहर निकलें",
+        .record_capture_exit_no = "रुकें",
     };
     return words;
 }

@@ -120,7 +120,26 @@ const MlWord& WordId() {
         .record_stop_save = "Simpan",
         .record_stop_save_load = "Simpan & Dengarkan",
         .record_stop_dont_save = "Buang",
+        .storage_kits_not_saved = "Set drum dan pengaturanmu tidak dapat disimpan.",
+        .storage_recordings_not_saved = "Rekamanmu tidak dapat disimpan.",
+        .storage_sync_not_saved = "Catatan sinkronisasi online-mu tidak dapat disimpan.",
+        .storage_kits_not_opened = "Set drum dan pengaturanmu tidak dapat dibuka.",
+        .storage_recordings_not_opened = "Rekamanmu tidak dapat dibuka.",
+        .storage_sync_not_opened = "Catatan sinkronisasi online-mu tidak dapat dibuka.",
+        .storage_reason_no_write = "Folder data tidak boleh ditulisi.",
+        .storage_reason_no_read = "File tidak boleh dibaca.",
+        .storage_reason_disk_full = "Disk penuh.",
+        .storage_reason_disk_error = "Disk melaporkan kesalahan.",
+        .storage_left_as_is = "File dibiarkan apa adanya, dan tidak ada yang disimpan menimpanya.",
         .record_capture_save_failed = "Suara tidak dapat disimpan. Ketuk untuk menyimpan lagi.",
+        .another_copy_running =
+            "Pulsara sudah berjalan. Hanya satu salinan yang dapat memakai kit dan rekamanmu pada satu "
+            "waktu: beralihlah ke jendelanya, atau tutup lalu mulai Pulsara lagi.",
+        .record_capture_exit_title = "Keluar dan kehilangan suara?",
+        .record_capture_exit_info = "Disk penuh, jadi sebagian suara yang Anda rekam hanya ada di memori. "
+                                    "Jika keluar sekarang, suara itu hilang.",
+        .record_capture_exit_yes = "Keluar",
+        .record_capture_exit_no = "Tetap",
     };
     return words;
 }

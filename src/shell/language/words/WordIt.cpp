@@ -119,7 +119,26 @@ const MlWord& WordIt() {
         .record_stop_save = "Salva",
         .record_stop_save_load = "Salva e riascolta",
         .record_stop_dont_save = "Scarta",
+        .storage_kits_not_saved = "Non è stato possibile salvare le tue batterie e le impostazioni.",
+        .storage_recordings_not_saved = "Non è stato possibile salvare le tue registrazioni.",
+        .storage_sync_not_saved = "Non è stato possibile salvare i dati della sincronizzazione online.",
+        .storage_kits_not_opened = "Non è stato possibile aprire le tue batterie e le impostazioni.",
+        .storage_recordings_not_opened = "Non è stato possibile aprire le tue registrazioni.",
+        .storage_sync_not_opened = "Non è stato possibile aprire i dati della sincronizzazione online.",
+        .storage_reason_no_write = "Non è consentito scrivere nella cartella dei dati.",
+        .storage_reason_no_read = "Non è consentito leggere il file.",
+        .storage_reason_disk_full = "Il disco è pieno.",
+        .storage_reason_disk_error = "Il disco ha segnalato un errore.",
+        .storage_left_as_is = "Il file resta com’è e nulla viene salvato sopra di esso.",
         .record_capture_save_failed = "Non è stato possibile salvare il suono. Tocca per salvarlo di nuovo.",
+        .another_copy_running =
+            "Pulsara è già in esecuzione. Solo una copia alla volta può usare i tuoi kit e le tue "
+            "registrazioni: passa alla sua finestra, oppure chiudila e riavvia Pulsara.",
+        .record_capture_exit_title = "Uscire e perdere il suono?",
+        .record_capture_exit_info = "Il disco è pieno, quindi parte del suono che stai registrando è solo in "
+                                    "memoria. Se esci ora andrà perso.",
+        .record_capture_exit_yes = "Esci",
+        .record_capture_exit_no = "Resta",
     };
     return words;
 }

@@ -115,7 +115,26 @@ const MlWord& WordJp() {
         .record_stop_save = "保存",
         .record_stop_save_load = "保存して再生",
         .record_stop_dont_save = "破棄",
+        .storage_kits_not_saved = "ドラムセットと設定を保存できませんでした。",
+        .storage_recordings_not_saved = "録音を保存できませんでした。",
+        .storage_sync_not_saved = "オンライン同期の記録を保存できませんでした。",
+        .storage_kits_not_opened = "ドラムセットと設定を開けませんでした。",
+        .storage_recordings_not_opened = "録音を開けませんでした。",
+        .storage_sync_not_opened = "オンライン同期の記録を開けませんでした。",
+        .storage_reason_no_write = "データフォルダーへの書き込みが許可されていません。",
+        .storage_reason_no_read = "ファイルの読み込みが許可されていません。",
+        .storage_reason_disk_full = "ディスクがいっぱいです。",
+        .storage_reason_disk_error = "ディスクがエラーを報告しました。",
+        .storage_left_as_is = "ファイルはそのまま残され、上書き保存されることはありません。",
         .record_capture_save_failed = "サウンドを保存できませんでした。タップしてもう一度保存します。",
+        .another_copy_running = "Pulsara "
+                                "はすでに起動しています。キットと録音を使えるのは一度に一つだけです。そのウィ"
+                                "ンドウに切り替えるか、閉じてから Pulsara をもう一度起動してください。",
+        .record_capture_exit_title = "終了して音声を失いますか?",
+        .record_capture_exit_info =
+            "ディスクがいっぱいのため、録音中の音声の一部はメモリにしかありません。今終了すると失われます。",
+        .record_capture_exit_yes = "終了",
+        .record_capture_exit_no = "戻る",
     };
     return words;
 }

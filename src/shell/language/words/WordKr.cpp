@@ -115,7 +115,25 @@ const MlWord& WordKr() {
         .record_stop_save = "저장",
         .record_stop_save_load = "저장 후 듣기",
         .record_stop_dont_save = "저장 안 함",
+        .storage_kits_not_saved = "드럼 세트와 설정을 저장할 수 없습니다.",
+        .storage_recordings_not_saved = "녹음을 저장할 수 없습니다.",
+        .storage_sync_not_saved = "온라인 동기화 기록을 저장할 수 없습니다.",
+        .storage_kits_not_opened = "드럼 세트와 설정을 열 수 없습니다.",
+        .storage_recordings_not_opened = "녹음을 열 수 없습니다.",
+        .storage_sync_not_opened = "온라인 동기화 기록을 열 수 없습니다.",
+        .storage_reason_no_write = "데이터 폴더에 쓸 수 있는 권한이 없습니다.",
+        .storage_reason_no_read = "파일을 읽을 수 있는 권한이 없습니다.",
+        .storage_reason_disk_full = "디스크가 가득 찼습니다.",
+        .storage_reason_disk_error = "디스크에서 오류를 보고했습니다.",
+        .storage_left_as_is = "파일은 그대로 두며, 그 위에 아무것도 저장하지 않습니다.",
         .record_capture_save_failed = "소리를 저장하지 못했습니다. 다시 저장하려면 누르세요.",
+        .another_copy_running = "Pulsara가 이미 실행 중입니다. 키트와 녹음은 한 번에 하나의 창에서만 사용할 "
+                                "수 있습니다. 그 창으로 전환하거나, 창을 닫은 뒤 Pulsara를 다시 시작하세요.",
+        .record_capture_exit_title = "종료하고 소리를 잃을까요?",
+        .record_capture_exit_info =
+            "디스크가 가득 차서 녹음 중인 소리의 일부가 메모리에만 있습니다. 지금 종료하면 사라집니다.",
+        .record_capture_exit_yes = "종료",
+        .record_capture_exit_no = "머물기",
     };
     return words;
 }

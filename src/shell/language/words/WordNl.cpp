@@ -120,8 +120,27 @@ const MlWord& WordNl() {
         .record_stop_save = "Opslaan",
         .record_stop_save_load = "Opslaan en beluisteren",
         .record_stop_dont_save = "Weggooien",
+        .storage_kits_not_saved = "Je drumsets en instellingen konden niet worden opgeslagen.",
+        .storage_recordings_not_saved = "Je opnamen konden niet worden opgeslagen.",
+        .storage_sync_not_saved = "De gegevens van je online synchronisatie konden niet worden opgeslagen.",
+        .storage_kits_not_opened = "Je drumsets en instellingen konden niet worden geopend.",
+        .storage_recordings_not_opened = "Je opnamen konden niet worden geopend.",
+        .storage_sync_not_opened = "De gegevens van je online synchronisatie konden niet worden geopend.",
+        .storage_reason_no_write = "Er mag niet in de gegevensmap worden geschreven.",
+        .storage_reason_no_read = "Het bestand mag niet worden gelezen.",
+        .storage_reason_disk_full = "De schijf is vol.",
+        .storage_reason_disk_error = "De schijf meldde een fout.",
+        .storage_left_as_is = "Het bestand blijft zoals het is, en er wordt niets overheen opgeslagen.",
         .record_capture_save_failed =
             "Het geluid kon niet worden opgeslagen. Tik om het opnieuw op te slaan.",
+        .another_copy_running =
+            "Pulsara draait al. Er kan maar één kopie tegelijk je sets en opnamen gebruiken: ga naar het "
+            "venster ervan, of sluit het en start Pulsara opnieuw.",
+        .record_capture_exit_title = "Afsluiten en geluid kwijtraken?",
+        .record_capture_exit_info = "De schijf is vol, dus een deel van het opgenomen geluid staat alleen in "
+                                    "het geheugen. Sluit je nu af, dan gaat het verloren.",
+        .record_capture_exit_yes = "Afsluiten",
+        .record_capture_exit_no = "Blijven",
     };
     return words;
 }

@@ -119,7 +119,25 @@ const MlWord& WordNo() {
         .record_stop_save = "Lagre",
         .record_stop_save_load = "Lagre og lytt",
         .record_stop_dont_save = "Forkast",
+        .storage_kits_not_saved = "Trommesettene og innstillingene dine kunne ikke lagres.",
+        .storage_recordings_not_saved = "Opptakene dine kunne ikke lagres.",
+        .storage_sync_not_saved = "Dataene for nettsynkroniseringen kunne ikke lagres.",
+        .storage_kits_not_opened = "Trommesettene og innstillingene dine kunne ikke åpnes.",
+        .storage_recordings_not_opened = "Opptakene dine kunne ikke åpnes.",
+        .storage_sync_not_opened = "Dataene for nettsynkroniseringen kunne ikke åpnes.",
+        .storage_reason_no_write = "Det er ikke tillatt å skrive til datamappen.",
+        .storage_reason_no_read = "Det er ikke tillatt å lese filen.",
+        .storage_reason_disk_full = "Disken er full.",
+        .storage_reason_disk_error = "Disken meldte om en feil.",
+        .storage_left_as_is = "Filen blir stående som den er, og ingenting lagres over den.",
         .record_capture_save_failed = "Lyden kunne ikke lagres. Trykk for å lagre den på nytt.",
+        .another_copy_running = "Pulsara kjører allerede. Bare én kopi om gangen kan bruke settene og "
+                                "opptakene dine: bytt til vinduet, eller lukk det og start Pulsara på nytt.",
+        .record_capture_exit_title = "Avslutte og miste lyden?",
+        .record_capture_exit_info = "Disken er full, så en del av lyden du tar opp finnes bare i minnet. "
+                                    "Avslutter du nå, går den tapt.",
+        .record_capture_exit_yes = "Avslutt",
+        .record_capture_exit_no = "Bli",
     };
     return words;
 }

@@ -115,7 +115,26 @@ const MlWord& WordPl() {
         .record_stop_save = "Zapisz",
         .record_stop_save_load = "Zapisz i odsłuchaj",
         .record_stop_dont_save = "Odrzuć",
+        .storage_kits_not_saved = "Nie udało się zapisać twoich zestawów perkusyjnych i ustawień.",
+        .storage_recordings_not_saved = "Nie udało się zapisać twoich nagrań.",
+        .storage_sync_not_saved = "Nie udało się zapisać danych synchronizacji online.",
+        .storage_kits_not_opened = "Nie udało się otworzyć twoich zestawów perkusyjnych i ustawień.",
+        .storage_recordings_not_opened = "Nie udało się otworzyć twoich nagrań.",
+        .storage_sync_not_opened = "Nie udało się otworzyć danych synchronizacji online.",
+        .storage_reason_no_write = "Nie wolno zapisywać w folderze danych.",
+        .storage_reason_no_read = "Nie wolno odczytać tego pliku.",
+        .storage_reason_disk_full = "Dysk jest pełny.",
+        .storage_reason_disk_error = "Dysk zgłosił błąd.",
+        .storage_left_as_is = "Plik pozostaje bez zmian i nic nie zostanie na nim zapisane.",
         .record_capture_save_failed = "Nie udało się zapisać dźwięku. Stuknij, aby zapisać ponownie.",
+        .another_copy_running =
+            "Pulsara jest już uruchomiona. Z zestawów i nagrań może korzystać tylko jedna kopia naraz: "
+            "przejdź do jej okna albo zamknij ją i uruchom Pulsarę ponownie.",
+        .record_capture_exit_title = "Wyjść i stracić dźwięk?",
+        .record_capture_exit_info = "Dysk jest pełny, więc część nagrywanego dźwięku jest tylko w pamięci. "
+                                    "Jeśli wyjdziesz teraz, przepadnie.",
+        .record_capture_exit_yes = "Wyjdź",
+        .record_capture_exit_no = "Zostań",
     };
     return words;
 }

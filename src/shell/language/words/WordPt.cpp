@@ -119,7 +119,25 @@ const MlWord& WordPt() {
         .record_stop_save = "Salvar",
         .record_stop_save_load = "Salvar e ouvir",
         .record_stop_dont_save = "Descartar",
+        .storage_kits_not_saved = "Não foi possível salvar seus kits e configurações.",
+        .storage_recordings_not_saved = "Não foi possível salvar suas gravações.",
+        .storage_sync_not_saved = "Não foi possível salvar o registro da sua sincronização online.",
+        .storage_kits_not_opened = "Não foi possível abrir seus kits e configurações.",
+        .storage_recordings_not_opened = "Não foi possível abrir suas gravações.",
+        .storage_sync_not_opened = "Não foi possível abrir o registro da sua sincronização online.",
+        .storage_reason_no_write = "A pasta de dados não pode ser gravada.",
+        .storage_reason_no_read = "O arquivo não pode ser lido.",
+        .storage_reason_disk_full = "O disco está cheio.",
+        .storage_reason_disk_error = "O disco relatou um erro.",
+        .storage_left_as_is = "O arquivo fica como está, e nada é salvo por cima dele.",
         .record_capture_save_failed = "Não foi possível salvar o som. Toque para salvar novamente.",
+        .another_copy_running = "O Pulsara já está em execução. Só uma cópia por vez pode usar seus kits e "
+                                "gravações: vá para a janela dela ou feche-a e abra o Pulsara de novo.",
+        .record_capture_exit_title = "Sair e perder o som?",
+        .record_capture_exit_info = "O disco está cheio, então parte do som que você grava está só na "
+                                    "memória. Se sair agora, ela será perdida.",
+        .record_capture_exit_yes = "Sair",
+        .record_capture_exit_no = "Ficar",
     };
     return words;
 }

@@ -117,7 +117,26 @@ const MlWord& WordRu() {
         .record_stop_save = "Сохранить",
         .record_stop_save_load = "Сохранить и прослушать",
         .record_stop_dont_save = "Не сохранять",
+        .storage_kits_not_saved = "Не удалось сохранить ваши ударные установки и настройки.",
+        .storage_recordings_not_saved = "Не удалось сохранить ваши записи.",
+        .storage_sync_not_saved = "Не удалось сохранить данные онлайн-синхронизации.",
+        .storage_kits_not_opened = "Не удалось открыть ваши ударные установки и настройки.",
+        .storage_recordings_not_opened = "Не удалось открыть ваши записи.",
+        .storage_sync_not_opened = "Не удалось открыть данные онлайн-синхронизации.",
+        .storage_reason_no_write = "Запись в папку данных запрещена.",
+        .storage_reason_no_read = "Чтение файла запрещено.",
+        .storage_reason_disk_full = "Диск заполнен.",
+        .storage_reason_disk_error = "Диск сообщил об ошибке.",
+        .storage_left_as_is = "Файл остаётся как есть, и поверх него ничего не сохраняется.",
         .record_capture_save_failed = "Не удалось сохранить звук. Нажмите, чтобы сохранить снова.",
+        .another_copy_running =
+            "Pulsara уже запущена. Ваши наборы и записи может использовать только одна копия одновременно: "
+            "перейдите в её окно или закройте его и запустите Pulsara снова.",
+        .record_capture_exit_title = "Выйти и потерять звук?",
+        .record_capture_exit_info = "Диск заполнен, поэтому часть записываемого звука есть только в памяти. "
+                                    "Если выйти сейчас, она пропадёт.",
+        .record_capture_exit_yes = "Выйти",
+        .record_capture_exit_no = "Остаться",
     };
     return words;
 }

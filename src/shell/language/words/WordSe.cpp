@@ -120,7 +120,26 @@ const MlWord& WordSe() {
         .record_stop_save = "Spara",
         .record_stop_save_load = "Spara och lyssna",
         .record_stop_dont_save = "Släng",
+        .storage_kits_not_saved = "Dina trumset och inställningar kunde inte sparas.",
+        .storage_recordings_not_saved = "Dina inspelningar kunde inte sparas.",
+        .storage_sync_not_saved = "Uppgifterna för din onlinesynkronisering kunde inte sparas.",
+        .storage_kits_not_opened = "Dina trumset och inställningar kunde inte öppnas.",
+        .storage_recordings_not_opened = "Dina inspelningar kunde inte öppnas.",
+        .storage_sync_not_opened = "Uppgifterna för din onlinesynkronisering kunde inte öppnas.",
+        .storage_reason_no_write = "Det är inte tillåtet att skriva i datamappen.",
+        .storage_reason_no_read = "Det är inte tillåtet att läsa filen.",
+        .storage_reason_disk_full = "Disken är full.",
+        .storage_reason_disk_error = "Disken rapporterade ett fel.",
+        .storage_left_as_is = "Filen lämnas som den är, och inget sparas över den.",
         .record_capture_save_failed = "Ljudet kunde inte sparas. Tryck för att spara det igen.",
+        .another_copy_running =
+            "Pulsara körs redan. Bara en kopia i taget kan använda dina set och inspelningar: byt till dess "
+            "fönster, eller stäng det och starta Pulsara igen.",
+        .record_capture_exit_title = "Avsluta och förlora ljudet?",
+        .record_capture_exit_info = "Disken är full, så en del av ljudet du spelar in finns bara i minnet. "
+                                    "Avslutar du nu går det förlorat.",
+        .record_capture_exit_yes = "Avsluta",
+        .record_capture_exit_no = "Stanna",
     };
     return words;
 }

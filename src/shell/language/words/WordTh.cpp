@@ -113,7 +113,24 @@ const MlWord& WordTh() {
         .record_stop_save = "บันทึก",
         .record_stop_save_load = "บันทึกและฟัง",
         .record_stop_dont_save = "ทิ้ง",
+        .storage_kits_not_saved = "ไม่สามารถบันทึกชุดกลองและการตั้งค่าของคุณได้",
+        .storage_recordings_not_saved = "ไม่สามารถบันทึกการบันทึกเสียงของคุณได้",
+        .storage_sync_not_saved = "ไม่สามารถบันทึกข้อมูลการซิงค์ออนไลน์ของคุณได้",
+        .storage_kits_not_opened = "ไม่สามารถเปิดชุดกลองและการตั้งค่าของคุณได้",
+        .storage_recordings_not_opened = "ไม่สามารถเปิดการบันทึกเสียงของคุณได้",
+        .storage_sync_not_opened = "ไม่สามารถเปิดข้อมูลการซิงค์ออนไลน์ของคุณได้",
+        .storage_reason_no_write = "ไม่อนุญาตให้เขียนลงในโฟลเดอร์ข้อมูล",
+        .storage_reason_no_read = "ไม่อนุญาตให้อ่านไฟล์นี้",
+        .storage_reason_disk_full = "ดิสก์เต็ม",
+        .storage_reason_disk_error = "ดิสก์รายงานข้อผิดพลาด",
+        .storage_left_as_is = "ไฟล์ถูกเก็บไว้ตามเดิม และจะไม่มีการบันทึกทับ",
         .record_capture_save_failed = "ไม่สามารถบันทึกเสียงได้ แตะเพื่อบันทึกอีกครั้ง",
+        .another_copy_running = "Pulsara กำลังทำงานอยู่แล้ว ชุดกลองและการบันทึกของคุณใช้ได้ครั้งละหนึ่งหน้าต่างเท่านั้น: "
+                                "สลับไปที่หน้าต่างนั้น หรือปิดแล้วเริ่ม Pulsara ใหม่",
+        .record_capture_exit_title = "ออกและสูญเสียเสียงหรือไม่",
+        .record_capture_exit_info = "ดิสก์เต็ม เสียงบางส่วนที่กำลังบันทึกจึงอยู่ในหน่วยความจำเท่านั้น หากออกตอนนี้เสียงนั้นจะหายไป",
+        .record_capture_exit_yes = "ออก",
+        .record_capture_exit_no = "อยู่ต่อ",
     };
     return words;
 }

@@ -118,7 +118,26 @@ const MlWord& WordTr() {
         .record_stop_save = "Kaydet",
         .record_stop_save_load = "Kaydet ve Dinle",
         .record_stop_dont_save = "Kaydetme",
+        .storage_kits_not_saved = "Davul setlerin ve ayarların kaydedilemedi.",
+        .storage_recordings_not_saved = "Kayıtların kaydedilemedi.",
+        .storage_sync_not_saved = "Çevrimiçi eşitleme kaydın kaydedilemedi.",
+        .storage_kits_not_opened = "Davul setlerin ve ayarların açılamadı.",
+        .storage_recordings_not_opened = "Kayıtların açılamadı.",
+        .storage_sync_not_opened = "Çevrimiçi eşitleme kaydın açılamadı.",
+        .storage_reason_no_write = "Veri klasörüne yazılmasına izin verilmiyor.",
+        .storage_reason_no_read = "Dosyanın okunmasına izin verilmiyor.",
+        .storage_reason_disk_full = "Disk dolu.",
+        .storage_reason_disk_error = "Disk bir hata bildirdi.",
+        .storage_left_as_is = "Dosya olduğu gibi bırakılır ve üzerine hiçbir şey kaydedilmez.",
         .record_capture_save_failed = "Ses kaydedilemedi. Yeniden kaydetmek için dokunun.",
+        .another_copy_running =
+            "Pulsara zaten çalışıyor. Setlerinizi ve kayıtlarınızı aynı anda yalnızca bir kopya "
+            "kullanabilir: onun penceresine geçin ya da kapatıp Pulsara'yı yeniden başlatın.",
+        .record_capture_exit_title = "Çıkıp sesi kaybetmek mi?",
+        .record_capture_exit_info = "Disk dolu, bu yüzden kaydettiğiniz sesin bir kısmı yalnızca bellekte. "
+                                    "Şimdi çıkarsanız kaybolur.",
+        .record_capture_exit_yes = "Çıkış",
+        .record_capture_exit_no = "Kal",
     };
     return words;
 }
