@@ -18,6 +18,7 @@ void OnlinePaging::Restart() {
     search = inputSearch->Text();
     page = 1;
     leftOut = 0;
+    endedAt.reset();
     RequestPage();
 }
 
@@ -27,6 +28,10 @@ void OnlinePaging::Retry() {
 }
 
 void OnlinePaging::Prefetch(float itemsAboveCentre) {
+    centre = itemsAboveCentre;
+    if (endedAt == itemsAboveCentre)
+        return;
+    endedAt.reset();
     const qsizetype listed = (page - 1) * pageEntries - leftOut;
     if (PageStatus() == Status::idle && itemsAboveCentre > static_cast<float>(listed - lead))
         RequestPage();
@@ -45,6 +50,8 @@ Routine OnlinePaging::RefreshData(QString xData) {
         const Arrival arrival = co_await reading;
         ++page;
         leftOut += arrival.leftOut;
+        if (arrival.entries == 0)
+            endedAt = centre;
         arrival.append();
         SetPageStatus(Status::idle);
     } catch (const std::exception& error) {

@@ -195,8 +195,11 @@ void GameControl::GenerateActivePreset() {
 
 void GameControl::GenerateOnlinePreset(const OnlinePresetPage& page) {
     LogFaults("preset", page.faults);
-    for (const OnlinePreset& entry : page.entries)
+    for (const OnlinePreset& entry : page.entries) {
+        for (const QString& fault : entry.faults)
+            Log::Error(QStringLiteral("In the online preset %1: %2").arg(entry.record.id).arg(fault));
         activePresets.push_back(ToPreset(entry.record, entry.kits));
+    }
 }
 
 void GameControl::DeleteRecordData(int index) {
