@@ -10,7 +10,7 @@ define build
 	cmake --build --preset $(1) --parallel $(JOBS) $(if $(2),--target $(2))
 endef
 
-.PHONY: all run test test-sanitize test-threads test-smoke test-monkey test-kills bench screenshots lint format format-check packages clean
+.PHONY: all run test test-fonts test-sanitize test-threads test-smoke test-monkey test-kills bench screenshots lint format format-check packages clean
 .NOTPARALLEL:
 
 all: packages
@@ -24,12 +24,17 @@ run: packages
 test: all
 	ctest --preset release --parallel $(JOBS)
 
+# The tests that draw names, with the machine's fonts and with each family hidden that fills in for a
+# character which the app's fonts lack.
+test-fonts: all
+	scripts/test-fonts build/release $(JOBS)
+
 # The same tests under AddressSanitizer and UBSan, on the sounds and pictures of the release build.
 test-sanitize: all
 	$(call build,sanitize,pulsara-tests)
 	ctest --preset sanitize --parallel $(JOBS)
 
-# The sound pool's two threads under ThreadSanitizer.
+# The sound pool's threads under ThreadSanitizer.
 test-threads: packages
 	$(call build,release,pulsara-thread-tests)
 	setarch --addr-no-randomize $(BIN)/pulsara-thread-tests

@@ -2,7 +2,6 @@
 
 #include "online/PulsaraSocialMedia.h"
 #include "platform/core/Log.h"
-#include "shell/language/UnicodeReplacer.h"
 #include "state/GameControl.h"
 
 namespace {
@@ -16,8 +15,8 @@ void PanelOnlinePresetLoadList::Describe(const PresetV2& preset) {
     for (Node* button : {goRemovePreset, goAddPreset, goMinPreset})
         button->SetActive(!GameControl::instance->isProduction);
     presetKey = preset.key;
-    txPresetName->SetText(UnicodeReplacer::Replace(preset.name, nameLimit));
-    txUserName->SetText(UnicodeReplacer::Replace(preset.original_user_name, userNameLimit));
+    txPresetName->SetName(preset.name, nameLimit);
+    txUserName->SetName(preset.original_user_name, userNameLimit);
     txDownload->SetText(GetDownloadString(preset.counter));
 }
 

@@ -3,14 +3,15 @@
 #include "online/DownloadBand.h"
 #include "online/PSM_Preset.h"
 #include "platform/ui/Label.h"
+#include "shell/language/NameLabel.h"
 #include "shell/lists/PresetCard.h"
 
 /// The card of one shared preset.
 class PanelOnlinePresetLoadList : public PresetCard {
     Q_OBJECT
     QML_ELEMENT
-    LAYOUT_FIELD(Label*, txPresetName)
-    LAYOUT_FIELD(Label*, txUserName)
+    LAYOUT_FIELD(NameLabel*, txPresetName)
+    LAYOUT_FIELD(NameLabel*, txUserName)
     LAYOUT_FIELD(Label*, txDownload)
     /// The buttons that maintain the preset's download count. A production build does not show them.
     LAYOUT_FIELD(Node*, goRemovePreset)

@@ -3,7 +3,6 @@
 #include "editor/CanvasEdit.h"
 #include "shell/CanvasManager.h"
 #include "shell/language/MultiLanguage.h"
-#include "shell/language/UnicodeReplacer.h"
 #include "state/GameControl.h"
 
 #include <cmath>
@@ -36,7 +35,7 @@ void EditMenu::SetLanguage() {
 
 void EditMenu::SetTitle() {
     const PresetPtr preset = GameControl::instance->NowPreset();
-    edit_title->SetText(preset ? "- " + UnicodeReplacer::Replace(preset->name) + " -" : QString());
+    edit_title->SetName(preset ? preset->name : QString(), Names::mostCharacters, QStringLiteral("- %1 -"));
 }
 
 void EditMenu::CanvasManagerShowPlay() {

@@ -3,6 +3,7 @@
 #include "editor/BtPresetMenu.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slide.h"
+#include "shell/language/NameLabel.h"
 #include "state/StaticData.h"
 
 /// The edit bar. It slides down into view, and aside for the chooser; palettes and chooser hang from it.
@@ -16,7 +17,7 @@ class EditMenu : public Component {
     LAYOUT_FIELD(QVector2D, topMenuNormalSize)
     LAYOUT_FIELD(QVector2D, topMenuTypeSize)
     LAYOUT_FIELD(BtPresetMenu*, presetMenu)
-    LAYOUT_FIELD(Label*, edit_title)
+    LAYOUT_FIELD(NameLabel*, edit_title)
     LAYOUT_FIELD(Label*, edit_new_set)
     LAYOUT_FIELD(Label*, edit_load_set)
     LAYOUT_FIELD(Label*, edit_duplicate_set)

@@ -1,6 +1,7 @@
 #include "engine/AudioRenderer.h"
 
-#include "platform/audio/Sample.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SoundStream.h"
 #include "platform/core/Background.h"
 #include "platform/core/Log.h"
 #include "platform/device/Culture.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-/// Above that of the drums, so that playing along never takes the playback's stream.
-constexpr int playbackPriority = 2;
 /// About a third of a second: what a kill can lose beyond what the writer has not yet written.
 constexpr qsizetype chunkBytes = 64 * 1024;
 
@@ -217,18 +216,16 @@ Routine AudioRenderer::AwaitSave() {
 }
 
 Routine AudioRenderer::ConvertToMP3(QString fileName) {
-    const std::string path = QFile::encodeName(fileName + ".wav").toStdString();
-    std::future<std::unique_ptr<Sample>> reading =
-        InBackground<std::unique_ptr<Sample>>([path] { return Sample::Read(path); });
-    do
-        co_await NextFrame();
-    while (!IsReady(reading));
-
     SoundPool& pool = *SoundPool::instance;
-    pool.Unload(playedSample);
-    playedSample = pool.Add(reading.get());
-    pool.Play(playedSample, 1, SoundPool::sameAsLeft, playbackPriority);
+    pool.Stop(std::exchange(playedStream, SoundPool::noId));
+    // Read as it plays, a few seconds ahead, so that an hour costs no more memory than a minute.
+    const std::string path = QFile::encodeName(fileName + ".wav").toStdString();
+    const Background<std::unique_ptr<SoundStream>> opening =
+        InBackground([path] { return SoundStream::Open(path, Mixer::frameRate); });
+    std::unique_ptr<SoundStream> stream = co_await opening;
+    const double length = static_cast<double>(stream->FrameCount()) / stream->FrameRate();
+    playedStream = pool.Play(std::move(stream));
     // The spare second covers the device's lag behind the game clock.
-    co_await Seconds(pool.Length(playedSample) + 1.0);
-    pool.Unload(playedSample);
+    co_await Seconds(length + 1.0);
+    pool.Stop(std::exchange(playedStream, SoundPool::noId));
 }

@@ -53,6 +53,8 @@ public:
     void Shelve();
     /// After Shelve: the writer has written out what the disk let it.
     bool HasWrittenAllItCan() const;
+    /// From the moment that the saved file begins to play, to a second after its end.
+    bool IsPlayingBack() const { return playedStream != SoundPool::noId; }
 
     /// Lowered by tests, which cannot fill 4 GiB.
     qint64 dataLimit = mostDataBytes;
@@ -88,5 +90,5 @@ private:
     bool saving = false;
     RoutineId savingRoutine = RoutineId::none;
     RoutineId playback = RoutineId::none;
-    int playedSample = SoundPool::noId;
+    int playedStream = SoundPool::noId;
 };

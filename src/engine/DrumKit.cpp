@@ -140,14 +140,18 @@ void DrumKit::SetDestroy() {
     Destroy();
 }
 
-void DrumKit::PlaySound(ZonePart part) {
-    DrumKitAudioSourceManager::instance->PlayDrumKit(drumKitRandomId, AudioPath(part), volume, pitch, pan);
+void DrumKit::Sound(ZonePart part, double due) const {
+    DrumKitAudioSourceManager::instance->PlayDrumKit(drumKitRandomId, AudioPath(part), volume, pitch, pan,
+                                                     due);
+}
+
+void DrumKit::ShowStroke() {
     onScaleDown = true;
     SetTicking(true);
 }
 
-void DrumKit::MuteSound() const {
-    DrumKitAudioSourceManager::instance->MuteDrumKit(drumKitRandomId);
+void DrumKit::MuteSound(double due) const {
+    DrumKitAudioSourceManager::instance->MuteDrumKit(drumKitRandomId, due);
 }
 
 float DrumKit::ClipLength(ZonePart part) const {

@@ -3,6 +3,7 @@
 #include "catalogue/PieceAssets.h"
 #include "catalogue/PieceReceiver.h"
 #include "engine/ZoneTable.h"
+#include "platform/audio/SoundPool.h"
 #include "platform/scene/Component.h"
 
 /// One live piece of the drum surface. Its place, scale and angle are those of the node.
@@ -91,12 +92,18 @@ public:
     void SetDefault();
     void SetDestroy();
 
-    /// Plays the sample of that part, which the piece must have.
-    void PlaySound(ZonePart part);
+    /// Plays the sample of that part, which the piece must have, and shows the stroke.
+    void PlaySound(ZonePart part) {
+        Sound(part, SoundPool::atOnce);
+        ShowStroke();
+    }
     void PlaySoundA() { PlaySound(ZonePart::soundA); }
     void PlaySoundB() { PlaySound(ZonePart::soundB); }
     void PlaySoundC() { PlaySound(ZonePart::soundC); }
-    void MuteSound() const;
+    /// The sound alone, due at that time of the game clock (see SoundPool::Play).
+    void Sound(ZonePart part, double due) const;
+    void ShowStroke();
+    void MuteSound(double due = SoundPool::atOnce) const;
 
     /// In seconds, as the piece plays it: at the rate of its pitch.
     float ClipLength(ZonePart part) const;

@@ -22,6 +22,7 @@ void DrumKitAudioSourceManager::OnCreate() {
         return Destroy();
     instance = this;
     activeFaders.reserve(streamCount);
+    queued.reserve(4 * streamCount);
 }
 
 void DrumKitAudioSourceManager::LoadAudioData(const QString& xAudioPath) {
@@ -42,7 +43,7 @@ float DrumKitAudioSourceManager::PitchRate(float xPitch) {
 }
 
 void DrumKitAudioSourceManager::PlayDrumKit(int xDrumKitId, const QString& xAudioPath, float xVolume,
-                                            float xPitch, float xPan) {
+                                            float xPitch, float xPan, double due) {
     const auto found = loaded.find(xAudioPath);
     if (found == loaded.end())
         return;
@@ -52,30 +53,55 @@ void DrumKitAudioSourceManager::PlayDrumKit(int xDrumKitId, const QString& xAudi
     const float left = std::clamp(1 - xPan, 0.0f, 1.0f) * level;
     const float right = std::clamp(1 + xPan, 0.0f, 1.0f) * level;
     const float rate = TakeNext(pitchRange, pitchRangeIndex) * PitchRate(xPitch);
-    const int stream = SoundPool::instance->Play(audio.audioIndex, left, right, 1, 0, rate);
+    const int stream = SoundPool::instance->Play(audio.audioIndex, left, right, 1, 0, rate, due);
+    const double start = std::max(due, GameClock::Now());
+    Queued(stream, due);
 
-    if (audio.audioEnd > GameClock::Now()) {
+    if (audio.audioEnd > start) {
         // No more streams than this can sound, so the oldest fade is that of one that has given way.
         if (activeFaders.size() == streamCount) {
             SoundPool::instance->Stop(activeFaders.front().audioID);
             activeFaders.erase(activeFaders.begin());
         }
-        activeFaders.push_back({audio.audioID, left, right, left / fadeSteps, right / fadeSteps});
+        activeFaders.push_back({start, audio.audioID, left, right, left / fadeSteps, right / fadeSteps});
     }
     audio.audioID = stream;
     audio.audioDrumKit = xDrumKitId;
-    audio.audioEnd = GameClock::Now() + audio.audioLength / rate;
+    audio.audioEnd = start + audio.audioLength / rate;
 }
 
-void DrumKitAudioSourceManager::MuteDrumKit(int xDrumKitId) {
+void DrumKitAudioSourceManager::MuteDrumKit(int xDrumKitId, double due) {
     for (const auto& [path, audio] : loaded) {
-        if (audio.audioDrumKit == xDrumKitId)
-            SoundPool::instance->Stop(audio.audioID);
+        if (audio.audioDrumKit == xDrumKitId) {
+            SoundPool::instance->Stop(audio.audioID, due);
+            Queued(audio.audioID, due);
+        }
     }
+}
+
+void DrumKitAudioSourceManager::TakeBackQueued() {
+    const double now = GameClock::Now();
+    for (const auto& [stream, due] : queued) {
+        if (due > now)
+            SoundPool::instance->TakeBack(stream);
+    }
+    queued.clear();
+    std::erase_if(activeFaders, [now](const FadingAudio& fader) { return fader.from > now; });
+}
+
+void DrumKitAudioSourceManager::Queued(int stream, double due) {
+    const double now = GameClock::Now();
+    if (due <= now)
+        return;
+    std::erase_if(queued, [now](const auto& entry) { return entry.second <= now; });
+    if (queued.size() < queued.capacity())
+        queued.emplace_back(stream, due);
 }
 
 void DrumKitAudioSourceManager::OnStep() {
     for (FadingAudio& fader : activeFaders) {
+        if (fader.from > GameClock::Now())
+            continue;
         fader.leftVol = std::max(fader.leftVol - fader.leftDecay, 0.0f);
         fader.rightVol = std::max(fader.rightVol - fader.rightDecay, 0.0f);
         SoundPool::instance->SetVolume(fader.audioID, fader.leftVol, fader.rightVol);

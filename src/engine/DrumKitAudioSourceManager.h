@@ -24,11 +24,15 @@ public:
     /// middle and an octave up at its high end.
     static float PitchRate(float xPitch);
 
-    /// Plays at once and allocates nothing. The sample's earlier play fades out if it still sounds.
-    /// `xDrumKitId` is the piece's sound key; the three values are held to the mixer's ranges.
-    void PlayDrumKit(int xDrumKitId, const QString& xAudioPath, float xVolume, float xPitch, float xPan);
+    /// Plays at once, or when due (see SoundPool::Play), and allocates nothing. The sample's earlier
+    /// play fades out from then on if it still sounds. `xDrumKitId` is the piece's sound key; the three
+    /// values are held to the mixer's ranges.
+    void PlayDrumKit(int xDrumKitId, const QString& xAudioPath, float xVolume, float xPitch, float xPan,
+                     double due = SoundPool::atOnce);
     /// Stops the samples that this piece was the last to play.
-    void MuteDrumKit(int xDrumKitId);
+    void MuteDrumKit(int xDrumKitId, double due = SoundPool::atOnce);
+    /// Withdraws the plays and stops that are due later than now, as a replay does that stops or moves.
+    void TakeBackQueued();
 
 protected:
     void OnCreate() override;
@@ -36,6 +40,8 @@ protected:
     void OnStep() override;
 
 private:
+    void Queued(int stream, double due);
+
     struct LoadedAudio {
         int audioIndex = SoundPool::noId;
         float audioLength = 0;
@@ -46,6 +52,8 @@ private:
     };
 
     struct FadingAudio {
+        /// The fade begins with the play that takes the sample's place.
+        double from;
         int audioID;
         float leftVol;
         float rightVol;
@@ -55,6 +63,8 @@ private:
 
     std::unordered_map<QString, LoadedAudio> loaded;
     std::vector<FadingAudio> activeFaders;
+    /// The streams of plays and stops that were due later than the time they were given.
+    std::vector<std::pair<int, double>> queued;
     std::size_t pitchRangeIndex = 0;
     std::size_t volumeRangeIndex = 0;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/CornerZones.h"
 
+#include "engine/DrumKitAudioSourceManager.h"
+#include "platform/input/Input.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/Stage.h"
 #include "state/GameControl.h"
@@ -42,9 +44,35 @@ void DrumManager::OnFrame() {
         RecordPlayStop();
         if (RecordPlayMediaStop)
             RecordPlayMediaStop();
-    } else if (const std::optional<QVector2D> point = replay.TakeDue(GameClock::Now())) {
-        Strike(*point);
+    } else {
+        PlayReplay();
     }
+}
+
+// The sounds go to the sound pool ahead of their times, so that each is heard at its own time
+// whatever the frames do; what is seen follows in the frame at which it is due.
+void DrumManager::PlayReplay() {
+    constexpr double soundAhead = 0.1;
+    // A take may hold any number of touches at one time, and the mixer has a handful of streams.
+    constexpr int mostAtOnce = 2 * DrumKitAudioSourceManager::streamCount;
+    for (int count = 0; count < mostAtOnce; ++count) {
+        const std::optional<ReplayCursor::Due> touch = replay.TakeAhead(GameClock::Now() + soundAhead);
+        if (!touch)
+            break;
+        Strike(touch->point, touch->time, StrikeParts::sound);
+    }
+    for (int count = 0; count < mostAtOnce; ++count) {
+        const std::optional<QVector2D> point = replay.TakeDue(GameClock::Now());
+        if (!point)
+            break;
+        Strike(*point, SoundPool::atOnce, StrikeParts::sight);
+    }
+}
+
+void DrumManager::MoveReplay(const std::function<void(ReplayCursor&)>& move) {
+    if (DrumKitAudioSourceManager::instance)
+        DrumKitAudioSourceManager::instance->TakeBackQueued();
+    move(replay);
 }
 
 void DrumManager::OnStep() {
@@ -90,7 +118,7 @@ void DrumManager::Touch_started(int finger) {
     if (position.x() == 0)
         StartRoutine(DelayTouch_started(finger));
     else if (nowMode == Mode::play)
-        OnPlayMode(StaticData::ScreenToWorldPointV2(position));
+        OnPlayMode(StaticData::ScreenToWorldPointV2(position), Input::instance->PressTime(finger));
     else if (nowMode == Mode::edit && finger == 0)
         gestures.PressFirst(EditFingers());
     else if (nowMode == Mode::edit && finger == 1)
@@ -119,7 +147,7 @@ EditGestures::Fingers DrumManager::EditFingers() {
     return {inputPosition1V2, playerControls.Player().Position2().ReadValue()};
 }
 
-void DrumManager::OnPlayMode(QVector2D point) {
+void DrumManager::OnPlayMode(QVector2D point, double time) {
     if (point.y() > StaticData::maxWorldY - CornerZones::height &&
         point.x() < CornerZones::recordEnd - StaticData::maxWorldX) {
         if (point.x() >= CornerZones::menuEnd - StaticData::maxWorldX)
@@ -127,24 +155,35 @@ void DrumManager::OnPlayMode(QVector2D point) {
         if (!IsRecording())
             return emit menuWanted();
     }
-    // The sound comes first: the recording's lists may have to grow.
-    if (Strike(point) && IsRecording())
-        take->AddTouch(point.x(), point.y(), RecordedSeconds());
+    // The sound comes first: the recording's lists may have to grow. A live stroke sounds as late
+    // after its touch as the metronome after its beat, so the two keep together.
+    if (Strike(point, time) && IsRecording())
+        take->AddTouch(point.x(), point.y(), static_cast<float>(std::max(time - recordStartTime, 0.0)));
 }
 
-bool DrumManager::Strike(QVector2D point) {
+bool DrumManager::Strike(QVector2D point, double due, StrikeParts parts) {
     const TouchZone* zone = zones.HitTest(point);
     if (!zone)
         return false;
 
     DrumKit& piece = pieces.At(zone->pieceIndex);
+    const bool sound = parts != StrikeParts::sight;
+    const bool sight = parts != StrikeParts::sound;
     if (const ZonePart part = zone->PartAt(point); part == ZonePart::mute) {
-        piece.MuteSound();
-        soundVisual->MuteSoundVisual();
+        if (sound)
+            piece.MuteSound(due);
+        if (sight)
+            soundVisual->MuteSoundVisual();
     } else {
-        piece.PlaySound(part);
-        soundVisual->ShowSoundVisual(piece.ClipLength(part));
+        if (sound)
+            piece.Sound(part, due);
+        if (sight) {
+            piece.ShowStroke();
+            soundVisual->ShowSoundVisual(piece.ClipLength(part));
+        }
     }
+    if (!sight)
+        return true;
     drumSticks->Strike(point, stickEffectEnabled);
     if (touchEffectEnabled)
         drumHit->ShowDrumHit(point);

@@ -63,8 +63,9 @@ public:
 
     // Playing.
 
-    /// One live touch at a world position: the two corner buttons, else the piece under it.
-    void OnPlayMode(QVector2D point);
+    /// One live touch at a world position, made at that time of the game clock: the two corner buttons,
+    /// else the piece under it.
+    void OnPlayMode(QVector2D point, double time = GameClock::Now());
     /// Brings the touch zones up to date with the pieces.
     void GenerateGamePlay();
 
@@ -127,13 +128,20 @@ public:
     /// Any thread may call this for a stored recording, which never changes.
     static std::vector<ReplayCursor::Touch> ReplayTouchesOf(const RecordedTouches& recording);
     void RecordPlayHide();
-    void RecordPlayStart() { replay.Start(GameClock::Now()); }
-    void RecordPlayPause() { replay.Pause(GameClock::Now()); }
-    void RecordPlayPause(float xValue) { replay.PauseAt(xValue); }
-    void RecordPlayStop() { replay.Stop(GameClock::Now()); }
-    void RecordPlaySet(float xValue) { replay.Seek(xValue, GameClock::Now()); }
-    void RecordPlayForward() { replay.SkipForward(); }
-    void RecordPlayBackward() { replay.SkipBackward(GameClock::Now()); }
+    // Each of these withdraws the strokes that were queued ahead of their times.
+    void RecordPlayStart() { MoveReplay(&ReplayCursor::Start); }
+    void RecordPlayPause() { MoveReplay(&ReplayCursor::Pause); }
+    void RecordPlayPause(float xValue) {
+        MoveReplay([xValue](ReplayCursor& cursor) { cursor.PauseAt(xValue); });
+    }
+    void RecordPlayStop() { MoveReplay(&ReplayCursor::Stop); }
+    void RecordPlaySet(float xValue) {
+        MoveReplay([xValue](ReplayCursor& cursor) { cursor.Seek(xValue, GameClock::Now()); });
+    }
+    void RecordPlayForward() {
+        MoveReplay([](ReplayCursor& cursor) { cursor.SkipForward(); });
+    }
+    void RecordPlayBackward() { MoveReplay(&ReplayCursor::SkipBackward); }
     bool IsRecordPlay() const { return replay.IsRunning(); }
     /// The time of the game clock that counts as the replay's 0.
     double RecordPlayStartTime() const { return replay.StartTime(); }
@@ -175,8 +183,16 @@ private:
     void InputBack_performed() { emit backPressed(); }
     EditGestures::Fingers EditFingers();
 
-    /// Sounds what lies under the point, live or replayed, and returns whether that was anything.
-    bool Strike(QVector2D point);
+    enum class StrikeParts { all, sound, sight };
+
+    /// Sounds what lies under the point, live or replayed, when due (see SoundPool::Play), and shows
+    /// the stroke; it returns whether that was anything.
+    bool Strike(QVector2D point, double due, StrikeParts parts = StrikeParts::all);
+    void PlayReplay();
+    void MoveReplay(void (ReplayCursor::*move)(double now)) {
+        MoveReplay([move](ReplayCursor& cursor) { (cursor.*move)(GameClock::Now()); });
+    }
+    void MoveReplay(const std::function<void(ReplayCursor&)>& move);
     void ToggleRecording();
     float RecordedSeconds() const { return static_cast<float>(GameClock::Now() - recordStartTime); }
 

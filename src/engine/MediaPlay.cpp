@@ -9,6 +9,10 @@
 namespace {
 
 constexpr float accentRate = 1.5f;
+/// Clicks go to the sound pool this long before they are due, so no stall of the frames moves one.
+constexpr double queueAhead = 0.25;
+/// However fast the tempo, so that the mixer's waiting orders stay few.
+constexpr std::size_t mostQueued = 16;
 
 double Interval() {
     return 60.0 / std::max(GameControl::instance->MetronomeTempo(), 1);
@@ -26,6 +30,11 @@ int Stepped(int value, int step) {
 
 } // namespace
 
+void MediaPlay::OnCreate() {
+    instance = this;
+    queued.reserve(2 * mostQueued);
+}
+
 void MediaPlay::MetronomeStart() {
     if (audioIndex == SoundPool::noId)
         LoadAudioData();
@@ -34,6 +43,8 @@ void MediaPlay::MetronomeStart() {
 }
 
 void MediaPlay::MetronomeStop() {
+    if (MetronomeIsPlaying())
+        TakeBackClicks();
     StopRoutine(std::exchange(clicking, RoutineId::none));
 }
 
@@ -58,25 +69,61 @@ void MediaPlay::SetMetronomeVolume() {
 }
 
 Routine MediaPlay::Click() {
-    // Counting from the due time, not from the frame that woke us, keeps the tempo from dragging.
-    for (double due = GameClock::Now();;) {
-        // After a stall it picks up at the nearest beat; those before pass in silence, and count.
-        const double missed = std::round((GameClock::Now() - due) / Interval());
-        AdvanceBar(static_cast<qint64>(missed));
-        due += missed * Interval();
-        if (missed == 0 || due <= GameClock::Now()) {
-            PlayBeat();
-            due += Interval();
-        }
-        co_await Until(due);
+    nextClick = GameClock::Now();
+    queuedInterval = Interval();
+    for (;;) {
+        QueueClicks();
+        co_await NextFrame();
     }
 }
 
-void MediaPlay::PlayBeat() {
-    SoundPool::instance->Play(audioIndex, Level(), SoundPool::sameAsLeft, 1, 0,
-                              metronomeNowBeat == 0 ? accentRate : 1);
+// Each click is due a whole number of intervals after the first, and the sound pool plays it at that
+// time to the frame, so the tempo neither drags nor wavers with the frames.
+void MediaPlay::QueueClicks() {
+    const double now = GameClock::Now();
+    std::erase_if(queued, [now](const QueuedClick& click) { return click.due < now; });
+    // A new tempo holds from the next click on.
+    if (Interval() != queuedInterval) {
+        if (!queued.empty()) {
+            const double next = queued.front().due;
+            TakeBackClicks();
+            if (queued.empty())
+                PlayBeat(next);
+            nextClick = next + Interval();
+        }
+        queuedInterval = Interval();
+    }
+    // After a stall longer than the queue, the clicks missed pass in silence, and count.
+    if (nextClick < now) {
+        const auto missed = static_cast<qint64>(std::ceil((now - nextClick) / Interval()));
+        AdvanceBar(missed);
+        nextClick += static_cast<double>(missed) * Interval();
+    }
+    while (nextClick <= now + queueAhead && queued.size() < mostQueued) {
+        PlayBeat(nextClick);
+        nextClick += Interval();
+    }
+}
+
+void MediaPlay::PlayBeat(double due) {
+    const int stream = SoundPool::instance->Play(audioIndex, Level(), SoundPool::sameAsLeft, 1, 0,
+                                                 metronomeNowBeat == 0 ? accentRate : 1, due);
+    queued.push_back({stream, due, metronomeNowBeat});
     if (++metronomeNowBeat >= GameControl::instance->MetronomeBeat())
         metronomeNowBeat = 0;
+}
+
+void MediaPlay::TakeBackClicks() {
+    const double now = GameClock::Now();
+    for (const QueuedClick& click : queued) {
+        if (click.due > now)
+            SoundPool::instance->TakeBack(click.stream);
+    }
+    const auto firstUndue =
+        std::ranges::find_if(queued, [now](const QueuedClick& click) { return click.due > now; });
+    if (firstUndue != queued.end())
+        metronomeNowBeat = firstUndue->beat;
+    std::erase_if(queued, [now](const QueuedClick& click) { return click.due > now; });
 }
 
 void MediaPlay::AdvanceBar(qint64 beats) {

@@ -26,7 +26,7 @@ public:
     void SetMetronomeVolume();
 
 protected:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnDisable() override { MetronomeStop(); }
 
 private:
@@ -34,11 +34,25 @@ private:
     void ChangeTempo(int step);
     void ChangeBeat(int step);
     Routine Click();
-    void PlayBeat();
+    void QueueClicks();
+    void PlayBeat(double due);
     void AdvanceBar(qint64 beats);
+    /// Withdraws the clicks that are not yet due, and goes back in the bar to the first of them.
+    void TakeBackClicks();
+
+    struct QueuedClick {
+        int stream;
+        double due;
+        int beat;
+    };
 
     int audioIndex = SoundPool::noId;
     /// The place of the next click in the bar.
     int metronomeNowBeat = 0;
     RoutineId clicking = RoutineId::none;
+    /// The time of the click that is to be queued next, and the interval that led there.
+    double nextClick = 0;
+    double queuedInterval = 0;
+    /// Handed to the sound pool ahead of their times, oldest first.
+    std::vector<QueuedClick> queued;
 };

@@ -1,5 +1,6 @@
 #include "engine/ReplayCursor.h"
 
+#include <algorithm>
 #include <cmath>
 
 void ReplayCursor::Load(std::vector<Touch> recorded, double now) {
@@ -15,6 +16,14 @@ std::optional<QVector2D> ReplayCursor::TakeDue(double now) {
     return touches[next++].point;
 }
 
+std::optional<ReplayCursor::Due> ReplayCursor::TakeAhead(double until) {
+    ahead = std::max(ahead, next);
+    if (!running || ahead >= touches.size() || touches[ahead].time >= until - startTime)
+        return std::nullopt;
+    const Touch& touch = touches[ahead++];
+    return Due{touch.point, startTime + touch.time};
+}
+
 void ReplayCursor::Start(double now) {
     if (pauseTime)
         GoTo(*pauseTime, now);
@@ -26,11 +35,13 @@ void ReplayCursor::Start(double now) {
 void ReplayCursor::Pause(double now) {
     pauseTime = now - startTime;
     running = false;
+    ahead = next;
 }
 
 void ReplayCursor::PauseAt(float share) {
     pauseTime = share * Length();
     running = false;
+    ahead = next;
 }
 
 void ReplayCursor::Stop(double now) {
@@ -50,7 +61,7 @@ void ReplayCursor::SkipForward() {
         return;
     if (const std::size_t found = FirstAfter(touches[next].time + skipSeconds, next);
         found < touches.size()) {
-        next = found;
+        ahead = next = found;
         startTime -= skipSeconds;
     }
 }
@@ -63,7 +74,7 @@ void ReplayCursor::SkipBackward(double now) {
         return Rewind(now);
     for (std::size_t i = next; i-- > 0;) {
         if (touches[i].time < target) {
-            next = i;
+            ahead = next = i;
             startTime += skipSeconds;
             return;
         }
@@ -78,11 +89,11 @@ std::size_t ReplayCursor::FirstAfter(double time, std::size_t from) const {
 
 // The last touch before that time sounds once more, which picks the groove up again.
 void ReplayCursor::GoTo(double time, double now) {
-    next = std::max<std::size_t>(FirstAfter(time), 1) - 1;
+    ahead = next = std::max<std::size_t>(FirstAfter(time), 1) - 1;
     startTime = now - time;
 }
 
 void ReplayCursor::Rewind(double now) {
-    next = 0;
+    ahead = next = 0;
     startTime = now;
 }

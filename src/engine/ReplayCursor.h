@@ -25,8 +25,17 @@ public:
     /// The time of the last touch.
     float Length() const { return touches.empty() ? 0 : touches.back().time; }
 
+    /// A touch with its time on the clock of `now`.
+    struct Due {
+        QVector2D point;
+        double time;
+    };
+
     /// The next touch if the replay runs and its time has passed; the cursor then moves on by one.
     std::optional<QVector2D> TakeDue(double now);
+    /// The same for touches due before `until`, which may lie ahead, to be heard at their times: each
+    /// is given once, until the cursor is started, paused, stopped or moved.
+    std::optional<Due> TakeAhead(double until);
 
     /// From the first touch when stopped, else from the pause.
     void Start(double now);
@@ -46,6 +55,7 @@ private:
 
     std::vector<Touch> touches;
     std::size_t next = 0;
+    std::size_t ahead = 0;
     double startTime = 0;
     /// None while the replay has not been paused since it was last stopped.
     std::optional<double> pauseTime;

@@ -8,8 +8,9 @@
 void PanelPresetDelete::Show(const QString& name, const QString& key) {
     presetKey = key;
     const MlWord& words = MultiLanguage::instance->Language();
-    cpPresetDelete->Show(words.delete_drum_set_title, words.delete_drum_set_info + '\n' + name,
-                         words.delete_drum_set_yes, words.delete_drum_set_no);
+    cpPresetDelete->Show(words.delete_drum_set_title, words.delete_drum_set_info, words.delete_drum_set_yes,
+                         words.delete_drum_set_no);
+    cpPresetDelete->txName->SetName(name);
 }
 
 void PanelPresetDelete::DeletePresetAction() {

@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "shell/CanvasManager.h"
-#include "shell/language/UnicodeReplacer.h"
 
 namespace {
 
@@ -13,7 +12,8 @@ constexpr int lengthWithoutSeconds = 17;
 
 void PanelPresetLoadList::Describe(const PresetV2& preset) {
     presetKey = preset.key;
-    loadPresetName->SetText(UnicodeReplacer::Replace(preset.name));
+    presetName = preset.name;
+    loadPresetName->SetName(preset.name);
     loadPresetTime->SetText(preset.modifiedDate.left(lengthWithoutSeconds));
 }
 
@@ -22,7 +22,7 @@ void PanelPresetLoadList::BtLoadAction() {
 }
 
 void PanelPresetLoadList::BtDeleteAction() {
-    CanvasManager::instance->canvasPanel->ShowPanelDelete(loadPresetName->Text(), presetKey);
+    CanvasManager::instance->canvasPanel->ShowPanelDelete(presetName, presetKey);
 }
 
 void PanelPresetLoadList::BtDuplicateAction() {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/ui/Label.h"
+#include "shell/language/NameLabel.h"
 #include "shell/lists/PresetCard.h"
 
 /// The card of one stored preset.
 class PanelPresetLoadList : public PresetCard {
     Q_OBJECT
     QML_ELEMENT
-    LAYOUT_FIELD(Label*, loadPresetName)
+    LAYOUT_FIELD(NameLabel*, loadPresetName)
     LAYOUT_FIELD(Label*, loadPresetTime)
 
 public:
@@ -24,4 +25,5 @@ protected:
 private:
     VoidDelegateString LoadPresetEvent;
     QString presetKey;
+    QString presetName;
 };

@@ -18,6 +18,7 @@ void OnlinePaging::Restart() {
     search = inputSearch->Text();
     page = 1;
     leftOut = 0;
+    endedAt.reset();
     RequestPage();
 }
 
@@ -27,6 +28,10 @@ void OnlinePaging::Retry() {
 }
 
 void OnlinePaging::Prefetch(float itemsAboveCentre) {
+    centre = itemsAboveCentre;
+    if (endedAt == itemsAboveCentre)
+        return;
+    endedAt.reset();
     const qsizetype listed = (page - 1) * pageEntries - leftOut;
     if (PageStatus() == Status::idle && itemsAboveCentre > static_cast<float>(listed - lead))
         RequestPage();
@@ -40,15 +45,13 @@ void OnlinePaging::RequestPage() {
 }
 
 Routine OnlinePaging::RefreshData(QString xData) {
-    std::future<Arrival> reading = InBackground<Arrival>(std::bind_front(readPage, std::move(xData)));
-    do
-        co_await NextFrame();
-    while (!IsReady(reading));
-
+    const Background<Arrival> reading = InBackground(std::bind_front(readPage, std::move(xData)));
     try {
-        const Arrival arrival = reading.get();
+        const Arrival arrival = co_await reading;
         ++page;
         leftOut += arrival.leftOut;
+        if (arrival.entries == 0)
+            endedAt = centre;
         arrival.append();
         SetPageStatus(Status::idle);
     } catch (const std::exception& error) {

@@ -29,7 +29,8 @@ public:
         readPage = [read, append](const QString& text) {
             Page result = read(text);
             const qsizetype faults = result.faults.size();
-            return Arrival{std::bind_front(append, std::move(result)), faults};
+            const qsizetype entries = std::ssize(result.entries);
+            return Arrival{std::bind_front(append, std::move(result)), faults, entries};
         };
     }
 
@@ -39,12 +40,14 @@ public:
     /// After a failure, asks again for the page that failed, of the same search; the list stays as it is.
     Q_INVOKABLE void Retry();
     /// Asks for the next page when the middle of the view has come near the end of what has arrived.
+    /// After a page that brought nothing to show, only a scroll does.
     void Prefetch(float itemsAboveCentre);
 
 private:
     struct Arrival {
         VoidDelegate append;
         qsizetype leftOut = 0;
+        qsizetype entries = 0;
     };
 
     void RequestPage();
@@ -58,4 +61,9 @@ private:
     int page = 1;
     /// The unreadable entries of the pages so far, by which the list is shorter than they are.
     qsizetype leftOut = 0;
+    /// Where the view stood at the last Prefetch.
+    float centre = 0;
+    /// Where it stood when a page brought nothing to show: the list seems to have ended until it moves,
+    /// since a service that answers only unreadable entries would otherwise be asked page after page.
+    std::optional<float> endedAt;
 };

@@ -38,21 +38,18 @@ Routine PSM_Recording::PostDownload(QString json, int id, VoidDelegate onFinishe
         co_return Call(onFailed);
 
     // Its touches can take longer than a frame to unpack.
-    std::future<DownloadedRecording> reading =
-        InBackground<DownloadedRecording>(std::bind_front(&ReadRecordingDownload, std::move(*answer), id));
-    do
-        co_await NextFrame();
-    while (!IsReady(reading));
-    std::future<bool> saving;
+    const Background<DownloadedRecording> reading =
+        InBackground(std::bind_front(&ReadRecordingDownload, std::move(*answer), id));
+    std::optional<Background<bool>> saving;
     try {
-        saving = GameControl::instance->AddOnlineRecording(reading.get());
+        const DownloadedRecording download = co_await reading;
+        saving = GameControl::instance->AddOnlineRecording(download);
     } catch (const std::exception& error) {
         Log::Error(QStringLiteral("Cannot read the downloaded recording: ") + error.what());
         co_return Call(onFailed);
     }
     // The replay opens once the recording is safe, or once saving has failed, which is logged.
-    while (!IsReady(saving))
-        co_await NextFrame();
+    co_await *saving;
     Call(onFinished);
 }
 

@@ -21,7 +21,7 @@ QString PulsaraSocialMedia::SocialMediaDataPath() const {
     return cacheFile->Path();
 }
 
-std::future<bool> PulsaraSocialMedia::SaveData() {
+Background<bool> PulsaraSocialMedia::SaveData() {
     socialMediaData.time = StaticData::GetTime();
     return cacheFile->SaveInBackground(socialMediaData);
 }
@@ -37,7 +37,7 @@ void PulsaraSocialMedia::API_UpsertUserPresets(const QString& userId, const QStr
     GameControl::instance->StartRoutine(UploadChanges(SaveData()));
 }
 
-Routine PulsaraSocialMedia::UploadChanges(std::future<bool> saving) {
+Routine PulsaraSocialMedia::UploadChanges(Background<bool> saving) {
     JsonUserV2 user{
         .gpgs_id = GPGS_UserId(),
         .gpgs_display_name = GPGS_UserDisplayName(),
@@ -55,9 +55,8 @@ Routine PulsaraSocialMedia::UploadChanges(std::future<bool> saving) {
     const Routine packPresets = preset.GetNewData(changes.presets);
     const Routine packRecordings = recording.GetNewData(changes.recordings);
     // Nothing goes out that the cache, whose login it carries, could not keep.
-    while (!IsReady(saving))
-        co_await NextFrame();
-    if (!saving.get())
+    const bool saved = co_await saving;
+    if (!saved)
         co_return;
     co_await packPresets;
     co_await packRecordings;

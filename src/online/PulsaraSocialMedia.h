@@ -6,7 +6,6 @@
 #include "online/SocialMediaData.h"
 #include "platform/core/BuildSettings.h"
 
-#include <future>
 
 class StoredFile;
 
@@ -51,7 +50,7 @@ public:
 
     QString SocialMediaDataPath() const;
     /// Writes the sync cache on the pool thread. A failure is logged and leaves the old file whole.
-    std::future<bool> SaveData();
+    Background<bool> SaveData();
 
     /// The library sync: sends, in this user's name, what the mirror lacks. What the service does not
     /// accept stays out of the mirror, so the next sync sends it again.
@@ -59,7 +58,7 @@ public:
 
 private:
     /// Sends the library as it stands now, once `saving` has succeeded.
-    Routine UploadChanges(std::future<bool> saving);
+    Routine UploadChanges(Background<bool> saving);
     Routine SendJSONUpsertUserPresets(const QString& jsonData, LibraryChanges changes);
 
     std::unique_ptr<StoredFile> cacheFile;

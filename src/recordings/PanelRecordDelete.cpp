@@ -2,16 +2,15 @@
 
 #include "platform/core/Log.h"
 #include "shell/language/MultiLanguage.h"
-#include "shell/language/UnicodeReplacer.h"
 #include "state/GameControl.h"
 
 void PanelRecordDelete::Show(int index) {
     recordId = index;
-    const QString name =
-        UnicodeReplacer::Replace(GameControl::instance->recordData.drumRecordData.at(index)->name);
     const MlWord& words = MultiLanguage::instance->Language();
-    cpRecordDelete->Show(words.record_delete_title, words.record_delete_info + "\n'" + name + '\'',
-                         words.record_delete_yes, words.record_delete_no);
+    cpRecordDelete->Show(words.record_delete_title, words.record_delete_info, words.record_delete_yes,
+                         words.record_delete_no);
+    cpRecordDelete->txName->SetName(GameControl::instance->recordData.drumRecordData.at(index)->name,
+                                    Names::mostCharacters, QStringLiteral("'%1'"));
 }
 
 void PanelRecordDelete::DeleteRecordAction() {

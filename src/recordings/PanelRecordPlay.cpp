@@ -3,34 +3,52 @@
 #include "engine/DrumManager.h"
 #include "platform/core/Background.h"
 #include "platform/core/Log.h"
-#include "shell/language/UnicodeReplacer.h"
+#include "shell/language/MultiLanguage.h"
 #include "state/GameControl.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <stdexcept>
 
 void PanelRecordPlay::Show(int index) {
     DrumManager& surface = *DrumManager::instance;
-    surface.recordData = GameControl::instance->recordData.drumRecordData.at(index);
-    surface.RecordPlayUpdateMedia = WhileAlive(&PanelRecordPlay::UpdateMedia);
-    surface.RecordPlayMediaStop = WhileAlive(&PanelRecordPlay::MediaStop);
-
-    txName->SetText(UnicodeReplacer::Replace(surface.recordData->name));
     slider->SetValue(0);
     Set(0);
     loaded = false;
+    try {
+        surface.recordData = GameControl::instance->recordData.drumRecordData.at(index);
+    } catch (const std::out_of_range& error) {
+        return Fail(error);
+    }
+    surface.RecordPlayUpdateMedia = WhileAlive(&PanelRecordPlay::UpdateMedia);
+    surface.RecordPlayMediaStop = WhileAlive(&PanelRecordPlay::MediaStop);
+
+    txName->SetName(surface.recordData->name);
     StartRoutine(Load(surface.recordData));
 }
 
 Routine PanelRecordPlay::Load(RecordingPtr recording) {
-    std::future<std::vector<ReplayCursor::Touch>> reading = InBackground<std::vector<ReplayCursor::Touch>>(
-        [recording] { return DrumManager::ReplayTouchesOf(*recording); });
-    do
-        co_await NextFrame();
-    while (!IsReady(reading));
-    DrumManager::instance->RecordPlayShow(reading.get());
+    const Background<std::vector<ReplayCursor::Touch>> reading = InBackground([recording] {
+        if (!recording->preset)
+            throw std::runtime_error("it names no kit");
+        return DrumManager::ReplayTouchesOf(*recording);
+    });
+    try {
+        std::vector<ReplayCursor::Touch> touches = co_await reading;
+        DrumManager::instance->RecordPlayShow(std::move(touches));
+    } catch (const std::exception& error) {
+        Fail(error);
+        co_return;
+    }
     txEndTime->SetText(ClockText(DrumManager::instance->RecordPlayMaxTime()));
     loaded = true;
+}
+
+void PanelRecordPlay::Fail(const std::exception& error) {
+    Log::Error(QStringLiteral("Cannot replay the recording: ") + error.what());
+    MultiLanguage::instance->SetText(txFailed, MultiLanguage::instance->Language().record_play_failed);
+    SetFailed(true);
 }
 
 void PanelRecordPlay::Hide() {
@@ -103,9 +121,10 @@ void PanelRecordPlay::UpdateMedia() {
 }
 
 QString PanelRecordPlay::ClockText(double seconds) {
-    const double shown = seconds > 0 && std::isfinite(seconds) ? seconds : 0;
-    return QString::asprintf("%02d:%02d", static_cast<int>(std::min(shown / 60, 99.0)),
-                             static_cast<int>(std::fmod(shown, 60)));
+    // Whole seconds, within what an int holds, like the length in the recording's row.
+    const double shown = seconds > 0 && std::isfinite(seconds) ? std::min(seconds, double(INT_MAX)) : 0;
+    const int whole = static_cast<int>(shown);
+    return QString::asprintf("%02d:%02d", whole / 60, whole % 60);
 }
 
 VoidDelegate PanelRecordPlay::WhileAlive(void (PanelRecordPlay::*action)()) {

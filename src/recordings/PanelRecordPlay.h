@@ -4,6 +4,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Slider.h"
 #include "shell/Panel.h"
+#include "shell/language/NameLabel.h"
 #include "state/DrumRecordV2.h"
 
 /// Drives the replay of one stored recording on the drum surface, and draws its progress.
@@ -16,12 +17,17 @@ class PanelRecordPlay : public Panel {
     LAYOUT_FIELD(QString, spPause)
     LAYOUT_FIELD(Slider*, slider)
     LAYOUT_FIELD(Label*, txTime)
-    LAYOUT_FIELD(Label*, txName)
+    LAYOUT_FIELD(NameLabel*, txName)
     LAYOUT_FIELD(Label*, txEndTime)
+    /// Takes the place of the controls when the recording cannot be replayed.
+    LAYOUT_FIELD(Label*, txFailed)
+    OBSERVED_FIELD(bool, failed, Failed, false)
 
 public:
     void Open(const PanelArguments& arguments) override { Show(arguments.index); }
     /// Puts the recording's pieces on the surface in the next frame; the replay waits for the play button.
+    /// A recording that is gone or cannot be read gets one console line, and the panel says so and
+    /// leaves only its way back.
     void Show(int index);
     /// Puts the current preset back.
     void Hide() override;
@@ -39,12 +45,13 @@ public:
     /// Seeks.
     Q_INVOKABLE void OnPointerUp();
 
-    /// As "01:23". The minutes end at 99, and a time before the start reads as the start.
+    /// As "01:23", with as many digits of minutes as it takes. A time before the start reads as the start.
     static QString ClockText(double seconds);
 
 private:
     /// A long recording takes milliseconds to load, so its touches are made ready on the pool thread.
     Routine Load(RecordingPtr recording);
+    void Fail(const std::exception& error);
     void MediaPlay();
     void MediaPause();
     void UpdateMedia();

@@ -12,6 +12,7 @@ void ConfirmPanel::Show(const QString& title, const QString& content, const QStr
         question.chop(1);
     txTitle->SetText(title);
     txContent->SetText(question);
+    txName->SetName({});
     txYes->SetText(yes);
     txNo->SetText(no);
 }

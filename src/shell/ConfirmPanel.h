@@ -2,13 +2,17 @@
 
 #include "platform/ui/Label.h"
 #include "shell/PopupPanel.h"
+#include "shell/language/NameLabel.h"
 
-/// A popup with a title, a text and two answers. ConfirmLayout draws it.
+/// A popup with a title, a text and two answers, and the name that the text is about, if any.
+/// ConfirmLayout draws it.
 class ConfirmPanel : public PopupPanel {
     Q_OBJECT
     QML_ELEMENT
     LAYOUT_FIELD(Label*, txTitle)
     LAYOUT_FIELD(Label*, txContent)
+    /// Below the text; `Show` empties it.
+    LAYOUT_FIELD(NameLabel*, txName)
     LAYOUT_FIELD(Label*, txYes)
     LAYOUT_FIELD(Label*, txNo)
 

@@ -195,8 +195,11 @@ void GameControl::GenerateActivePreset() {
 
 void GameControl::GenerateOnlinePreset(const OnlinePresetPage& page) {
     LogFaults("preset", page.faults);
-    for (const OnlinePreset& entry : page.entries)
+    for (const OnlinePreset& entry : page.entries) {
+        for (const QString& fault : entry.faults)
+            Log::Error(QStringLiteral("In the online preset %1: %2").arg(entry.record.id).arg(fault));
         activePresets.push_back(ToPreset(entry.record, entry.kits));
+    }
 }
 
 void GameControl::DeleteRecordData(int index) {
@@ -214,7 +217,7 @@ void GameControl::GenerateOnlineRecording(const OnlineRecordingPage& page) {
     onlineRecording.insert(onlineRecording.end(), page.entries.begin(), page.entries.end());
 }
 
-std::future<bool> GameControl::AddOnlineRecording(const DownloadedRecording& download) {
+Background<bool> GameControl::AddOnlineRecording(const DownloadedRecording& download) {
     for (const QString& fault : download.faults)
         Log::Error(fault);
     download.recording->id = StaticData::GetUnixTimeSeconds();

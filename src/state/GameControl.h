@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Background.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/scene/Component.h"
 #include "state/DrumRecordV2.h"
@@ -7,7 +8,6 @@
 #include "state/PlayerSettings.h"
 
 #include <functional>
-#include <future>
 
 class PulsaraSocialMedia;
 class StateFiles;
@@ -83,8 +83,8 @@ public:
     void GenerateOnlineRecording(const OnlineRecordingPage& page);
     /// Appends a downloaded recording to `recordData`, stamped with this moment, logs its faults, and saves
     /// the record file, since a replay may last until the app is killed. A large recording takes longer
-    /// than a frame to save, so that is done on the pool thread, whose future tells when.
-    std::future<bool> AddOnlineRecording(const DownloadedRecording& download);
+    /// than a frame to save, so that is done on the pool thread, whose result tells when.
+    Background<bool> AddOnlineRecording(const DownloadedRecording& download);
 
 protected:
     void OnCreate() override;

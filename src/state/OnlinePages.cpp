@@ -1,7 +1,10 @@
 #include "state/OnlinePages.h"
 
 #include "platform/storage/Json.h"
+#include "state/Names.h"
 #include "state/StaticData.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -29,13 +32,34 @@ OnlinePreset ReadPreset(const Json::Value& entry) {
     // Judged before it is parsed, which takes far longer.
     if (text.count(u'{') > PresetV2::mostForeignKits)
         throw FormatError("It has too many pieces");
-    PresetKitList kits = Json::Read<PresetKitList>(text);
+    QStringList faults;
+    PresetKitList kits = KeepPossiblePieces(Json::Read<PresetKitList>(text), faults);
     // What remains of a page is kept until the browser takes it.
     record.preset.clear();
-    return {std::move(record), std::move(kits)};
+    return {std::move(record), std::move(kits), std::move(faults)};
+}
+
+/// The texts of a downloaded recording's preset are cut as the names of a page are.
+void CutTexts(PresetV2& preset) {
+    PresetV2::Members(preset, [](const char*, auto& member) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, QString>)
+            member = Names::Cut(member);
+    });
 }
 
 } // namespace
+
+PresetKitList KeepPossiblePieces(const PresetKitList& kits, QStringList& faults) {
+    PresetKitList kept;
+    for (const PresetKitPtr& kit : kits) {
+        if (kit->name.size() <= PresetKitV2::mostIdCharacters)
+            kept.push_back(kit);
+        else
+            faults.append(
+                QStringLiteral("Skipping a piece whose id has %1 characters").arg(kit->name.size()));
+    }
+    return kept;
+}
 
 OnlinePresetPage ReadPresetPage(const QString& jsonData) {
     return ReadPage<JsonOnlinePresetListV2>(jsonData, &ReadPreset);
@@ -55,5 +79,9 @@ DownloadedRecording ReadRecordingDownload(const QString& jsonData, int onlineId)
     answer.front().online_id = onlineId;
     DownloadedRecording download;
     download.recording = std::make_shared<DrumRecordDataV2>(answer.front(), &download.faults);
+    PresetV2& preset = *download.recording->preset;
+    CutTexts(preset);
+    if (preset.presetKits)
+        preset.presetKits = KeepPossiblePieces(*preset.presetKits, download.faults);
     return download;
 }

@@ -18,6 +18,8 @@ struct OnlinePage {
 struct OnlinePreset {
     JsonOnlinePresetV2 record;
     PresetKitList kits;
+    /// Why, for each piece that was left out.
+    QStringList faults;
 };
 
 using OnlinePresetPage = OnlinePage<OnlinePreset>;
@@ -29,6 +31,10 @@ struct DownloadedRecording {
     /// The pieces left out of its preset.
     QStringList faults;
 };
+
+/// A stranger's pieces without those that no catalogue could hold, with a line in `faults` for each.
+/// The kits of a page and the preset of a download both pass through it.
+PresetKitList KeepPossiblePieces(const PresetKitList& kits, QStringList& faults);
 
 // A hostile page takes longer than a frame to read, so these may be called on any thread.
 // Both throw FormatError for a text that is no page.

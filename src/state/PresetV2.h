@@ -9,6 +9,9 @@
 
 /// One piece of a preset.
 struct PresetKitV2 {
+    /// Far longer than any piece id of the catalogue. A stranger's piece with a longer one is left out.
+    static constexpr qsizetype mostIdCharacters = 100;
+
     /// The piece id, as "rock:snare".
     QString name;
     float volume = 0;

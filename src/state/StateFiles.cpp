@@ -52,6 +52,6 @@ void StateFiles::Save(const DrumRecordV2& recordData) {
     recordFile.Save(recordData);
 }
 
-std::future<bool> StateFiles::SaveInBackground(const DrumRecordV2& recordData) {
+Background<bool> StateFiles::SaveInBackground(const DrumRecordV2& recordData) {
     return recordFile.SaveInBackground(recordData);
 }

@@ -24,7 +24,7 @@ public:
     void Save(const PlayerDataV2& playerData);
     void Save(const DrumRecordV2& recordData);
     /// The same, with a future that tells when the file holds the list as it stands now.
-    std::future<bool> SaveInBackground(const DrumRecordV2& recordData);
+    Background<bool> SaveInBackground(const DrumRecordV2& recordData);
 
 private:
     StoredFile playerFile;

@@ -1,6 +1,7 @@
 #include "catalogue/DrumKitList.h"
 #include "catalogue/PieceAssetTable.h"
 #include "catalogue/PieceAssets.h"
+#include "state/PresetV2.h"
 #include "support/Rig.h"
 
 #include <QSet>
@@ -15,8 +16,12 @@ TEST_F(CatalogueTest, EverySetAndPieceHasAnIdOfItsOwn) {
     QSet<int> genres;
     for (const DtDrumSet& set : DrumKitList::drumSetData) {
         genres.insert(static_cast<int>(set.genre));
-        for (const DtDrum& drum : set.drums)
+        for (const DtDrum& drum : set.drums) {
             pieces.insert(drum.drumKitId);
+            // A stranger's preset may bring no longer id, so there must be room for sets to come.
+            EXPECT_LE(drum.drumKitId.size(), PresetKitV2::mostIdCharacters / 3)
+                << drum.drumKitId.toStdString();
+        }
     }
     EXPECT_EQ(DrumKitList::drumSetData.size(), 29u);
     EXPECT_EQ(genres.size(), 29);

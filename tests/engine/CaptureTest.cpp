@@ -2,6 +2,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/storage/Files.h"
 #include "state/StaticData.h"
+#include "support/PeakMemory.h"
 #include "support/Play.h"
 
 #include <QDir>
@@ -51,7 +52,6 @@ TEST_F(Capture, HoldsWhatWasHeardAndPlaysItBackOnce) {
     Release(0);
     EXPECT_EQ(Get<Label>("captureTime").Text(), "00:01.2");
     LivePiece("pop:tom_h").MuteSound();
-    const int samplesLoaded = SoundPool::instance->LoadedCount();
     // The capture streams into its draft as it runs, and the frames that this takes are captured too.
     int framesWaited = -1;
     WaitUntil([&framesWaited] {
@@ -61,10 +61,9 @@ TEST_F(Capture, HoldsWhatWasHeardAndPlaysItBackOnce) {
     });
     PressButton();
     EXPECT_EQ(Find("captureFrame"), nullptr);
-    // The file is written on the writer's thread and read on the pool thread, so that it plays some
+    // The file is written on the writer's thread and opened on the pool thread, so that it plays some
     // frames later.
-    const Sound played =
-        ListenFrom([samplesLoaded] { return SoundPool::instance->LoadedCount() > samplesLoaded; }, 1);
+    const Sound played = ListenFrom([] { return Renderer().IsPlayingBack(); }, 1);
     EXPECT_GT(played.Slice(0.02, 1).Likeness(heard.Slice(0.02, 1)), 0.99);
 
     ASSERT_THAT(CaptureFiles(), ElementsAre("202620120605.wav"));
@@ -73,7 +72,50 @@ TEST_F(Capture, HoldsWhatWasHeardAndPlaysItBackOnce) {
     EXPECT_GT(saved.Likeness(heard), 0.999);
     // Its playback lasts a second longer than the file.
     Wait(saved.Seconds() + 0.1);
-    EXPECT_EQ(SoundPool::instance->LoadedCount(), samplesLoaded);
+    EXPECT_FALSE(Renderer().IsPlayingBack());
+}
+
+TEST_F(Capture, ALongCaptureIsPlayedBackWholeInLittleMemory) {
+    PressButton();
+    for (int second = 0; second < 60; ++second) {
+        DrumManager::instance->drumKits[second % DrumManager::instance->drumKits.size()]->PlaySoundA();
+        StepBy(1);
+    }
+    const PeakMemory memory;
+    PressButton();
+    AwaitSave();
+    const Sound start = ListenFrom([] { return Renderer().IsPlayingBack(); }, 1);
+    for (int second = 1; second < 58; ++second)
+        StepBy(1);
+    const Sound end = Listen(1);
+    // The file alone holds 10 MB.
+    EXPECT_LT(memory.Growth(), AllowingForTheSanitizer(4 * 1024 * 1024));
+
+    ASSERT_EQ(CaptureFiles().size(), 1);
+    const Sound saved = Sound::Read(DataFolder() + '/' + CaptureFiles()[0]);
+    EXPECT_GT(start.Slice(0.02, 1).Likeness(saved.Slice(0.02, 1)), 0.99);
+    EXPECT_GT(end.Slice(0.02, 1).Likeness(saved.Slice(58.02, 59)), 0.99);
+}
+
+// A frame that lasts long stands for an output that fell behind, which the rig does not render in full.
+TEST_F(Capture, KeepsTheTimeThatPassedWhenTheOutputFallsBehind) {
+    PressButton();
+    const QVector2D tom = LivePiece("pop:tom_h").Position();
+    TapAt(tom);
+    const double first = GameClock::Now();
+    Wait(0.5);
+    StepBy(1.6);
+    TapAt(tom);
+    const double second = GameClock::Now();
+    Wait(1);
+    PressButton();
+    AwaitSave();
+
+    ASSERT_THAT(CaptureFiles(), testing::SizeIs(1));
+    const std::vector<double> onsets =
+        Sound::Read(DataFolder() + "/" + CaptureFiles().at(0)).Onsets(0.01f, 0.5);
+    ASSERT_THAT(onsets, testing::SizeIs(2));
+    EXPECT_NEAR(onsets[1] - onsets[0], second - first, 0.001);
 }
 
 TEST_F(Capture, WritesAPlainWavThatSaturatesAndNeverReplacesAnEarlierOne) {
@@ -85,6 +127,8 @@ TEST_F(Capture, WritesAPlainWavThatSaturatesAndNeverReplacesAnEarlierOne) {
     renderer.Write(std::array{1.0f, -1.0f, 1.5f, -1e30f, NAN, 0.5f});
     EXPECT_EQ(renderer.Save().State, AudioRenderer::Status::ASYNC);
     AwaitSave();
+    // The same minute however long the first save took on a busy machine, on whose frames the clock runs.
+    WallClock::SetVirtual({{2026, 12, 20}, {6, 5}, Qt::UTC});
     renderer.Write(std::array{0.0f, 0.0f});
     renderer.Save();
     AwaitSave();

@@ -55,6 +55,41 @@ TEST_F(Metronome, NoClickOfTenMinutesIsMoreThanAFrameFromItsTime) {
     }
 }
 
+TEST_F(Metronome, EveryClickIsAtItsSampleWhileTheFramesStall) {
+    GameControl::instance->SetMetronomeBeat(1);
+    for (const int tempo : {60, 140}) {
+        GameControl::instance->SetMetronomeTempo(tempo);
+        const double start = GameClock::Now();
+        MediaPlay::instance->MetronomeStart();
+        // The frames' sound is rendered after them, as the rig does; once a second a frame lasts 50 ms.
+        Sound heard;
+        for (qint64 rendered = std::llround(start * Mixer::frameRate); GameClock::Now() - start < 59.9;) {
+            const bool stall = std::fmod(GameClock::Now() - start, 1.0) < frameSeconds;
+            MainLoop::instance->Advance(stall ? 0.05 : frameSeconds);
+            const qint64 due = std::llround(GameClock::Now() * Mixer::frameRate);
+            heard.values.resize(heard.values.size() + 2 * static_cast<std::size_t>(due - rendered));
+            SoundPool::instance->Render(
+                std::span(heard.values).last(2 * static_cast<std::size_t>(due - rendered)));
+            rendered = due;
+        }
+        MediaPlay::instance->MetronomeStop();
+        Wait(1);
+
+        std::vector<qint64> clicks;
+        for (qint64 frame = 0, silent = Mixer::frameRate; frame < heard.FrameCount(); ++frame) {
+            const bool sounds = heard.values[2 * frame] != 0;
+            if (sounds && silent > Mixer::frameRate / 20)
+                clicks.push_back(frame);
+            silent = sounds ? 0 : silent + 1;
+        }
+        ASSERT_EQ(std::ssize(clicks), tempo) << tempo;
+        for (int beat = 0; beat < tempo; ++beat) {
+            const double due = beat * 60.0 / tempo * Mixer::frameRate;
+            ASSERT_NEAR(static_cast<double>(clicks[beat] - clicks[0]), due, 1) << tempo << ", beat " << beat;
+        }
+    }
+}
+
 TEST_F(Metronome, AccentsTheBarAndKeepsItsPlaceOverAStop) {
     MediaPlay::instance->MetronomeStart();
     MediaPlay::instance->MetronomeStart();

@@ -1,4 +1,5 @@
 #include "online/PulsaraPlayGames.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Nrbf.h"
 #include "support/SyncRig.h"
 
@@ -189,6 +190,23 @@ TEST_F(CloudSaveJourney, AnUnreadableCloudCopyCostsOneLineAndChangesNothing) {
             EXPECT_EQ(Control().GPGS_FirstLogin(), device == "new");
         }
         EXPECT_EQ(Cloud().data, copy);
+    }
+    EXPECT_EQ(SyncCount(), 1);
+}
+
+TEST_F(CloudSaveJourney, ACopyWhoseDataDoesNotDecodeIsUnreadableAndNeverWrittenOver) {
+    Start("known");
+    const QString path = account.PathOf(PulsaraPlayGames::savedGameFilename);
+    QByteArray file = Files::Read(path);
+    // Read leniently, the damage would be skipped and the copy taken for a good one.
+    const qsizetype data = file.indexOf("\"data\"");
+    ASSERT_GE(data, 0);
+    file.insert(file.indexOf('"', data + 7) + 1, "!*");
+    Files::Replace(path, file);
+    for (const QString device : {"known", "new"}) {
+        Start(device);
+        EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1)) << device.toStdString();
+        EXPECT_EQ(Files::Read(path), file) << device.toStdString();
     }
     EXPECT_EQ(SyncCount(), 1);
 }

@@ -28,7 +28,7 @@ protected:
 
     void Delete(const QString& name) {
         TapOn(name, "delete");
-        EXPECT_TRUE(TextOf("dialogContent").endsWith('\n' + name));
+        EXPECT_EQ(TextOf("dialogName"), name);
         Tap("yes");
     }
 

@@ -1,3 +1,5 @@
+#include "platform/audio/Mixer.h"
+#include "platform/storage/Files.h"
 #include "support/Play.h"
 
 #include <QSignalSpy>
@@ -10,9 +12,8 @@ using testing::SizeIs;
 
 class RecordAndReplayJourney : public RigTest {
 protected:
-    /// A replayed hit begins with the frame in which its onset lies.
-    static QString SampleHeardNear(const Sound& sound, double onset) {
-        const double start = std::floor(onset / frameSeconds) * frameSeconds;
+    /// A replayed hit begins at its stored time, to the frame.
+    static QString SampleHeardAt(const Sound& sound, double start) {
         for (const int shift : {0, -1, 1}) {
             if (QString heard = SampleHeard(sound.Slice(start + shift / 44100.0, start + 0.05));
                 !heard.isEmpty())
@@ -62,8 +63,9 @@ TEST_F(RecordAndReplayJourney, ATakeSoundsTheSameOnAnotherScreenWithAnotherKit) 
     const Sound sound = Listen(1.5);
     const std::vector<double> onsets = sound.Onsets(0.03f, 0.2);
     ASSERT_THAT(onsets, ElementsAre(DoubleNear(0.258, 0.012), DoubleNear(1.275, 0.012)));
-    EXPECT_EQ(SampleHeardNear(sound, onsets[0]), "pop:hihat C");
-    EXPECT_EQ(SampleHeardNear(sound, onsets[1]), "pop:snare B");
+    const std::vector<float>& times = surface.recordData->touchTime;
+    EXPECT_EQ(SampleHeardAt(sound, times.at(0)), "pop:hihat C");
+    EXPECT_EQ(SampleHeardAt(sound, times.at(1)), "pop:snare B");
     EXPECT_NEAR(updates, 32, 1);
     EXPECT_EQ(ends, 1);
 
@@ -71,6 +73,70 @@ TEST_F(RecordAndReplayJourney, ATakeSoundsTheSameOnAnotherScreenWithAnotherKit) 
     surface.RecordPlayHide();
     Settle();
     EXPECT_THAT(LivePieceIds(), ElementsAre("jazz:ride")) << "the replay's pieces belong to no preset";
+}
+
+TEST_F(RecordAndReplayJourney, ATakeStoresEachStrokeAtTheTimeOfItsEventNotOfItsFrame) {
+    LaunchToPlay(*this);
+    QObject::disconnect(DrumManager::instance, &DrumManager::recordingStopped, nullptr, nullptr);
+    TapAt(PointOf(Get("recordKey")));
+    // Strokes off the grid of the frames, which the app takes at the frame after each.
+    constexpr double interval = 0.2537;
+    const double first = GameClock::Now() + 0.1;
+    for (int stroke = 0; stroke < 8; ++stroke) {
+        const double made = first + stroke * interval;
+        while (GameClock::Now() < made)
+            Step();
+        eventAge = GameClock::Now() - made;
+        TapAt(LivePiece("pop:snare").Position());
+    }
+    eventAge = 0;
+    TapAt(PointOf(Get("recordKey")));
+
+    const std::vector<float>& times = DrumManager::instance->recordData->touchTime;
+    ASSERT_THAT(times, SizeIs(8));
+    for (int stroke = 1; stroke < 8; ++stroke)
+        EXPECT_NEAR(times[stroke] - times[0], stroke * interval, 0.0015) << stroke;
+}
+
+// The kick sounds on the left alone and the snare on the right, so that each stroke's start shows.
+TEST_F(RecordAndReplayJourney, EveryStrokeOfAReplaySoundsAtItsStoredTimeToTheFrame) {
+    LaunchToPlay(*this);
+    PresetKitV2 kick = KitAt("pop:kick", {-4, 0});
+    kick.pan = -1;
+    PresetKitV2 snare = KitAt("pop:snare", {4, 0});
+    snare.pan = 1;
+    OpenPresetOf(*this, {kick, snare});
+    // Two strokes 4 ms apart, within one frame, and others off the frames' grid.
+    const std::vector<std::pair<const char*, float>> strokes{
+        {"pop:kick", 0.1003f}, {"pop:snare", 0.1043f}, {"pop:snare", 0.7817f}, {"pop:kick", 0.8861f}};
+    const auto stored = std::make_shared<DrumRecordDataV2>(*GameControl::instance->NowPreset());
+    for (const auto& [id, time] : strokes) {
+        const QVector2D point = LivePiece(id).Position() + QVector2D(0.1f, 0);
+        stored->AddTouch(point.x(), point.y(), time);
+    }
+    stored->SetTime(1);
+    GameControl::instance->recordData.AddDrumRecordData(stored);
+    ShowStoredRecording();
+    Settle();
+    DrumManager::instance->RecordPlayStart();
+    const Sound heard = Listen(1.2);
+
+    for (const auto& [id, time] : strokes) {
+        const int side = QString(id) == "pop:kick" ? 0 : 1;
+        // The sample's own first frames may be silent.
+        const Sound sample =
+            Sound::Read(Files::AssetPath(QString(id).mid(4).prepend("sounds/pop/") + "_A.wav"));
+        const auto firstSound = [side](const Sound& sound, int from) {
+            int frame = from;
+            while (frame < sound.FrameCount() && std::abs(sound.values[2 * frame + side]) < 1e-3f)
+                ++frame;
+            return frame;
+        };
+        const int lead = firstSound(sample, 0);
+        const auto due = static_cast<int>(std::lround(time * Mixer::frameRate));
+        EXPECT_NEAR(firstSound(heard, due - Mixer::frameRate / 100), due + lead, 2 + lead * 0.03)
+            << id << " " << time;
+    }
 }
 
 TEST_F(RecordAndReplayJourney, AReplayKeepsOutOfTheCornerButtonsAndOfARunningRecording) {

@@ -86,7 +86,7 @@ TEST_F(RecordingLibraryJourney, TakesAreKeptRenamedAndDeletedAndSurviveARestart)
     Rename(1, "Second");
     Rename(2, "ที่สาม");
     TapOn("Second", "delete");
-    EXPECT_TRUE(TextOf("dialogContent").endsWith("\n'Second'"));
+    EXPECT_EQ(TextOf("dialogName"), "'Second'");
     Tap("yes");
     EXPECT_THAT(Names(), ElementsAre("Первый", "ที่สาม"));
 

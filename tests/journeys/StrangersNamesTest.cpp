@@ -1,4 +1,6 @@
+#include "platform/ui/TextField.h"
 #include "shell/language/MultiLanguage.h"
+#include "state/Names.h"
 #include "support/BrowserRig.h"
 
 namespace {
@@ -15,15 +17,20 @@ QString Marks(char16_t mark, int count) {
 
 const std::vector<HostileName> hostileNames{
     {u"\u202Eevil kit\u202C"_qs, "evil kit"},
-    {u"\u202EZ"_qs + Marks(0x0301, 18) + u"ap\u202C"_qs, u"Z\u0301\u0301ap"_qs},
+    // A font that fills in for an enclosing mark may draw it anywhere, here before the name's start.
+    {u"\u202E\u20DDZ"_qs + Marks(0x0301, 6) + u"\u200B"_qs + Marks(0x0301, 6) + u"ap\u0007\u202C"_qs,
+     u"\u20DDZ\u0301\u0301ap"_qs},
     {"g" + Marks(0x0316, 20) + "o", u"g\u0316\u0316o"_qs},
-    {u"\u2067Ana\u2069 \u200Fand\u200E\u061C Bo\u202A\u202B\u202D\u2066\u2068"_qs, "Ana and Bo"},
-    {"x" + u"\u0301\u0316"_qs.repeated(6) + u"\u20DD\u20DD\u20DD"_qs, u"x\u0301\u0316\u20DD\u20DD"_qs},
-    // Real words keep their marks.
-    {u"Vie\u0323\u0302t \u0928\u092E\u0938\u094D\u0924\u0947"_qs,
-     u"Vie\u0323\u0302t \u0928\u092E\u0938\u094D\u0924\u0947"_qs},
+    {u"\u2067Ana\u2069\n\u200Fand\u200E\u061C\tBo\u202A\u202B\u202D\u2066\u2068"_qs, "Ana and Bo"},
+    // Invisible characters part no pile of marks, and controls show as no boxes.
+    {"x" + u"\u0301\u0316\u200B\u00AD\u2060\uFEFF"_qs.repeated(2) +
+         u"\u20DD\u0080\u20DD\u009F\u20E3\u0301\u0001\u007F"_qs,
+     u"x\u0301\u0316\u20DD"_qs},
+    // Real words keep their marks, and a keycap its frame.
+    {u"Vie\u0323\u0302t \u0928\u092E\u0938\u094D\u0924\u0947 1\uFE0F\u20E3"_qs,
+     u"Vie\u0323\u0302t \u0928\u092E\u0938\u094D\u0924\u0947 1\u20E3"_qs},
 };
-/// Both controls and a pile: the one that is taken into the library.
+/// Controls, a pile and a mark that a fallback font draws: the one that is taken into the library.
 const HostileName& taken = hostileNames[1];
 
 class StrangersNamesJourney : public BrowserTest {
@@ -77,9 +84,12 @@ protected:
         const double scale = with.devicePixelRatio();
         const QRectF box = label.mapRectToScene(label.boundingRect());
         const QRectF allowed = box.adjusted(-1, -box.height() / 2, 1, box.height() / 2);
-        EXPECT_TRUE(allowed.contains(QRectF(ink.topLeft() / scale, ink.size() / scale)))
-            << text.toStdString() << ": drawn from " << ink.top() / scale << " to " << ink.bottom() / scale
-            << ", the line from " << box.top() << " to " << box.bottom();
+        const QRectF drawn(ink.topLeft() / scale, ink.size() / scale);
+        EXPECT_TRUE(allowed.contains(drawn))
+            << text.toStdString() << ": drawn beyond its box by " << box.left() - drawn.left() << " left, "
+            << drawn.right() - box.right() << " right, " << box.top() - drawn.top() << " above, "
+            << drawn.bottom() - box.bottom() << " below (allowed: 1, 1, " << box.height() / 2 << ", "
+            << box.height() / 2 << ")";
     }
 
     static const MlWord& Words() { return MultiLanguage::instance->Language(); }
@@ -93,11 +103,14 @@ TEST_F(StrangersNamesJourney, KitsShowNamesWithoutDirectionControlsOrPiledMarks)
     ASSERT_EQ(Control().GetNowPresetName(), taken.sent) << "only what is shown is filtered";
     Back();
     EXPECT_EQ(TextOf("editTitle"), "- " + taken.shown + " -");
+    ExpectDrawnInside(Get<Label>("editTitle"));
     Tap("editPresets");
     Tap("editLoadKit");
     EXPECT_TRUE(Names().contains(taken.shown)) << Names().join(", ").toStdString();
     TapOn(taken.shown, "delete");
-    EXPECT_EQ(TextOf("dialogContent"), Words().delete_drum_set_info + '\n' + taken.shown);
+    EXPECT_EQ(TextOf("dialogContent"), Words().delete_drum_set_info);
+    EXPECT_EQ(TextOf("dialogName"), taken.shown);
+    ExpectDrawnInside(Get<Label>("dialogName"));
     Tap("no");
 }
 
@@ -116,9 +129,19 @@ TEST_F(StrangersNamesJourney, RecordingsShowNamesWithoutDirectionControlsOrPiled
     ASSERT_EQ(Names(), QStringList{taken.shown});
     EXPECT_EQ(Get<Label>("user", Cells().first()).Text(), taken.shown);
     TapOn(taken.shown, "delete");
-    EXPECT_EQ(TextOf("dialogContent"), Words().record_delete_info + "\n'" + taken.shown + '\'');
+    EXPECT_EQ(TextOf("dialogContent"), Words().record_delete_info);
+    EXPECT_EQ(TextOf("dialogName"), '\'' + taken.shown + '\'');
     Tap("no");
     EXPECT_EQ(Control().recordData.drumRecordData.at(0)->name, taken.sent);
+}
+
+TEST_F(StrangersNamesJourney, ASearchTakesAsManyCharactersAsANameHolds) {
+    for (const Browser& browser : {kits, recordings}) {
+        Open(browser);
+        Search(QString(Names::mostCharacters + 20, 'x'));
+        EXPECT_EQ(Get<TextField>("searchField").Text(), QString(Names::mostCharacters, 'x'));
+        Back();
+    }
 }
 
 } // namespace

@@ -19,14 +19,8 @@ using testing::Le;
 using testing::SizeIs;
 
 constexpr qint64 megabyte = 1'000'000;
-/// What the answer may add to the memory of the process, the transfer included. AddressSanitizer
-/// shadows each byte with an eighth and holds back up to 256 MB of what was freed, so there the bound
-/// allows for both; it still catches the gigabytes of a tree built before it is judged.
-#ifdef __SANITIZE_ADDRESS__
-constexpr qint64 mostGrowth = 150 * megabyte * 9 / 8 + 256 * megabyte;
-#else
-constexpr qint64 mostGrowth = 150 * megabyte;
-#endif
+/// What the answer may add to the memory of the process, the transfer included.
+constexpr qint64 mostGrowth = PeakMemory::AllowingForTheSanitizer(150 * megabyte);
 /// Just within what the client receives.
 constexpr qsizetype largest = qsizetype{32} * 1024 * 1024 - 1024;
 
@@ -83,12 +77,34 @@ TEST_F(HostileAnswersTest, APageOfBracketsOrOfFloodsIsRefusedWithOneLineAndLittl
     ExpectTheKitPlays();
 }
 
-TEST_F(HostileAnswersTest, APageOfBlanksIsReadWithLittleMemory) {
-    service.Script(kits.path.chopped(2), {200, '[' + QByteArray(largest, ' ') + ']'});
-    const PeakMemory memory;
-    Open(kits);
-    EXPECT_LT(memory.Growth(), mostGrowth);
-    EXPECT_EQ(Get<OnlinePaging>().PageStatus(), OnlinePaging::Status::idle);
+TEST_F(HostileAnswersTest, EveryHostilePageCostsLittleMemoryAndFailsAlone) {
+    const QByteArray bomb = qCompress(QByteArray(64 * 1024 * 1024, '[')).mid(4);
+    const struct {
+        const char* what;
+        HttpAnswer answer;
+        /// The lines of a page that arrives but cannot be read; a failed transfer is silent.
+        int errors;
+    } answers[] = {
+        {"a body without end", {200, "", {}, [chunk = QByteArray(64 * 1024, '[')] { return chunk; }}, 0},
+        {"a number", {200, '[' + QByteArray(largest - 2, '1') + ']'}, 1},
+        {"a mark before blanks", {200, "\xEF\xBB\xBF[" + QByteArray(largest - 5, ' ') + ']'}, 1},
+        {"blanks", {200, '[' + QByteArray(largest - 2, ' ') + ']'}, 1},
+        {"a key", {200, "[{\"" + QByteArray(largest - 10, 'k') + "\":1}]"}, 1},
+        {"many numbers", {200, '[' + QByteArray("1,").repeated(largest / 2 - 1) + "1]"}, 1},
+        {"a deep nest", {200, QByteArray(100, '[') + QByteArray(100, ']')}, 1},
+        {"a bomb", {200, bomb, {{"Content-Encoding", "deflate"}}}, 0},
+    };
+    for (const auto& [what, answer, errors] : answers) {
+        service.Script(kits.path.chopped(2), answer);
+        const PeakMemory memory;
+        Open(kits);
+        AwaitRequests();
+        EXPECT_LT(memory.Growth(), mostGrowth) << what;
+        EXPECT_EQ(Get<OnlinePaging>().PageStatus(), OnlinePaging::Status::failed) << what;
+        EXPECT_THAT(log.TakeErrors(), SizeIs(errors)) << what;
+        Back();
+    }
+    ExpectTheKitPlays();
 }
 
 TEST_F(HostileAnswersTest, ADownloadBeyondWhatARecordingNeedsIsRefusedBeforeItIsRead) {
@@ -169,6 +185,61 @@ TEST_F(HostileAnswersTest, AMillionCharacterNameIsCutBeforeItIsShownStoredOrUplo
     EXPECT_LT(syncs.back().body.size(), 100'000);
     EXPECT_LT(FileSize("socialMediaInfo.dat"), 100'000);
     EXPECT_LT(FileSize("playerInfoV2.dat"), playerFileBefore + 10'000);
+}
+
+TEST_F(HostileAnswersTest, APieceIdThatNoCatalogueHoldsIsLeftOutBeforeItIsShownStoredOrUploaded) {
+    const QString longId(400'000, u'p');
+    const QString packed =
+        PackedText::Pack(Json::Write(std::vector{KitAt(longId, {0, 0}), KitAt("jazz:snare", {0, 0})}));
+    service.Sql("DELETE FROM presets");
+    service.Upload({.presets = {{"long", "Long", packed}}}, "Stranger");
+    TestAccount account;
+    LaunchToPlay(*this);
+    AwaitRequests();
+    service.Sql("DELETE FROM presets WHERE key <> 'long'");
+    const qint64 playerFileBefore = FileSize("playerInfoV2.dat");
+
+    Open(kits);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    ASSERT_THAT(Control().activePresets, SizeIs(1));
+    EXPECT_THAT(*Control().activePresets[0]->presetKits, SizeIs(1));
+    Tap("load");
+    AwaitRequests();
+    EXPECT_EQ(Control().GetNowPresetName(), "Long");
+    EXPECT_LT(FileSize("playerInfoV2.dat"), playerFileBefore + 10'000);
+
+    LaunchToPlay(*this);
+    AwaitRequests();
+    const std::vector<HttpRequest> syncs = service.Requests("/user/v2");
+    ASSERT_FALSE(syncs.empty());
+    EXPECT_LT(syncs.back().body.size(), 100'000);
+    EXPECT_LT(FileSize("socialMediaInfo.dat"), 100'000);
+    EXPECT_LT(FileSize("playerInfoV2.dat"), playerFileBefore + 10'000);
+}
+
+TEST_F(HostileAnswersTest, TheKitOfADownloadedRecordingIsBoundedAsThatOfAPage) {
+    // Within what the export text may unpack to, where each text takes a third more as Base64.
+    const QString longId(150'000, u'p');
+    PresetV2 kit(QString(150'000, u'n'), {std::make_shared<const PresetKitV2>(KitAt("jazz:snare", {0, 0})),
+                                          std::make_shared<const PresetKitV2>(KitAt(longId, {0, 0}))});
+    kit.comment = QString(50'000, u'c');
+    DrumRecordDataV2 recording(kit);
+    recording.name = "Carried";
+    recording.time = 1;
+    recording.AddTouch(0, 0, 0.5f);
+    service.Sql("DELETE FROM recordings");
+    service.Upload({.recordings = {JsonRecord::Of(recording)}}, "Stranger");
+    Open(recordings);
+    TapOn("Carried", "load");
+    AwaitRequests();
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    ASSERT_THAT(Stored(), SizeIs(1));
+    const PresetV2& carried = *Stored()[0]->preset;
+    EXPECT_TRUE(carried.name == QString(Names::mostCharacters, u'n'));
+    EXPECT_TRUE(carried.comment == QString(Names::mostCharacters, u'c'));
+    ASSERT_THAT(carried.Kits(), SizeIs(1));
+    EXPECT_EQ(carried.Kits()[0]->name, "jazz:snare");
+    EXPECT_LT(FileSize("recordInfoV2.dat"), 100'000);
 }
 
 TEST_F(HostileAnswersTest, ALongRecordingNameIsCutInTheListAndInTheDownload) {

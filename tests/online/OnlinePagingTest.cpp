@@ -142,13 +142,40 @@ TEST_P(OnlinePagingTest, AFailureIsShownStandsStillAndIsTriedAgainWhereItFailed)
     EXPECT_EQ(PagesAsked().last(), "1/x") << "Enter still starts a search";
 }
 
-TEST_P(OnlinePagingTest, UnreadableEntriesDoNotCutOffThePagesBehindThem) {
-    service.Sql("UPDATE presets SET preset = 'AAAA' WHERE id BETWEEN 3 AND 100");
-    service.Sql("UPDATE recordings SET length = '99999999999' WHERE id BETWEEN 3 AND 100");
+TEST_P(OnlinePagingTest, UnreadableEntriesDoNotCutOffThePagesBehindThemOnceTheViewMoves) {
+    service.Sql("UPDATE presets SET preset = 'AAAA' WHERE id BETWEEN 41 AND 100");
+    service.Sql("UPDATE recordings SET length = '99999999999' WHERE id BETWEEN 41 AND 100");
     Open(browser);
-    WaitUntil([this] { return Names().size() > 2; });
-    EXPECT_THAT(Names().first(3), ElementsAre(browser.NameOf(0), browser.NameOf(1), browser.NameOf(100)));
-    EXPECT_THAT(log.TakeErrors(), SizeIs(98));
+    ScrollToEnd();
+    // Page 2 brought nothing to show, so the list seems to end where it stands.
+    Wait(1);
+    EXPECT_EQ(Get<OnlinePaging>().PageStatus(), OnlinePaging::Status::idle);
+    AwaitRequests();
+    EXPECT_THAT(PagesAsked(), ElementsAre("1", "2"));
+
+    ScrollCentreTo(35);
+    AwaitPage(*this);
+    EXPECT_THAT(PagesAsked(), ElementsAre("1", "2", "3"));
+    EXPECT_EQ(View().content->height(), browser.shape.ContentHeight(60));
+    ScrollToEnd();
+    EXPECT_EQ(Names().last(), browser.NameOf(119));
+    EXPECT_THAT(log.TakeErrors(), SizeIs(60));
+}
+
+TEST_P(OnlinePagingTest, APageOfOnlyUnreadableEntriesEndsTheListUntilASearch) {
+    service.Sql("UPDATE presets SET preset = 'AAAA'");
+    service.Sql("UPDATE recordings SET length = '99999999999'");
+    Open(browser);
+    Wait(1);
+    EXPECT_EQ(Get<OnlinePaging>().PageStatus(), OnlinePaging::Status::idle);
+    EXPECT_EQ(Sign(), "search_off");
+    Search("12");
+    Wait(1);
+    EXPECT_EQ(Get<OnlinePaging>().PageStatus(), OnlinePaging::Status::idle);
+    AwaitRequests();
+    EXPECT_THAT(PagesAsked(), ElementsAre("1", "1/12"));
+    // Kits or recordings 12, 112 and 120.
+    EXPECT_THAT(log.TakeErrors(), SizeIs(50 + 3));
 }
 
 TEST_P(OnlinePagingTest, LeavingDropsThePageOnItsWayAndTheNextOpeningStartsAfresh) {
@@ -193,7 +220,11 @@ TEST_P(OnlinePagingTest, AStrangersNameIsOneLineOfPlainText) {
                                      QString(GetParam() ? 25 : 30, 'i') + " --"));
     for (ListCell* cell : Cells()) {
         for (Label* label : FindAll<Label>({}, cell)) {
-            const QQuickItem& drawn = *label->childItems().first();
+            const auto texts = label->findChildren<QQuickItem*>();
+            const auto text =
+                std::ranges::find_if(texts, [](auto* item) { return item->inherits("QQuickText"); });
+            ASSERT_NE(text, texts.end());
+            const QQuickItem& drawn = **text;
             EXPECT_EQ(drawn.property("textFormat").toInt(), Qt::PlainText);
             EXPECT_EQ(drawn.property("lineCount").toInt(), 1);
         }

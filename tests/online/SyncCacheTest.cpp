@@ -1,6 +1,7 @@
 #include "online/PulsaraSocialMedia.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/StoredFile.h"
 #include "support/Rig.h"
 
 namespace {
@@ -41,7 +42,9 @@ TEST_F(SyncCacheTest, StoredCachesLoadUnchangedAndReadBackAsSaved) {
         EXPECT_EQ(Content(client.socialMediaData), expected);
         EXPECT_EQ(Files::Read(path), Files::Read(fixture + ".dat"));
 
-        client.SaveData().wait();
+        const Background<bool> saving = client.SaveData();
+        ASSERT_TRUE(StoredFile::AwaitAll(std::chrono::steady_clock::now() + std::chrono::seconds(20)));
+        ASSERT_TRUE(saving.IsReady() && saving.Take());
         expected["time"] = client.socialMediaData.time.toStdString();
         EXPECT_EQ(Content(PulsaraSocialMedia().socialMediaData), expected);
     }

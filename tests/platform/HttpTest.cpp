@@ -70,6 +70,9 @@ TEST_F(HttpTest, OnlyAWholeAnswerWithAGoodStatusFromAWebAddressSucceeds) {
         {"the largest answer", {200, largest, {{"Set-Cookie", "seen=1"}}}, true},
         {"a redirection", {302, "", {{"Location", "/preset/1/1"}}}, true},
         {"a redirection to a file", {302, "", {{"Location", "file:///etc/passwd"}}}, false},
+        {"a redirection to nowhere, with a body", {302, "[]"}, false},
+        {"a choice of places", {300, "[]"}, false},
+        {"not modified", {304}, false},
         {"an endless redirection", {302, "", {{"Location", "/case"}}}, false},
         {"a client error", {400, "[]"}, false},
         {"a demand for a password", {401, "[]", {{"WWW-Authenticate", "Basic realm=\"x\""}}}, false},
@@ -135,6 +138,24 @@ TEST_F(HttpTest, AStallIsMeasuredInRealTimeAndFromTheLastByte) {
 
     StartByHand().write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf");
     EXPECT_EQ(Outcome().error, "The transfer stalled");
+}
+
+TEST_F(HttpTest, ATransferEndsAtItsDeadlineHoweverItTrickles) {
+    httpLimits.deadline = 1s;
+    LaunchPlatform();
+    QTcpSocket& slow = StartByHand();
+    slow.write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+    QTimer drip;
+    drip.callOnTimeout([&slow] { slow.write("x"); });
+    drip.start(50ms);
+    EXPECT_EQ(Outcome().error, "The transfer took too long");
+}
+
+TEST_F(HttpTest, AnAnswerThatAnnouncesMoreThanTheCapEndsBeforeItsBody) {
+    httpLimits.answerBytes = 100'000;
+    LaunchPlatform();
+    StartByHand().write("HTTP/1.1 200 OK\r\nContent-Length: 100001\r\n\r\nx");
+    EXPECT_EQ(Outcome().error, "The answer is too large");
 }
 
 TEST_F(HttpTest, ARequestIsAbortedWithItsRoutineAndWithTheApp) {

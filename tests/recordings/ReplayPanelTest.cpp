@@ -29,12 +29,12 @@ protected:
     QString ButtonIcon() const { return Get<PanelRecordPlay>().btMedia->Sprite(); }
 };
 
-TEST(ReplayClock, CountsMinutesUpTo99) {
-    const std::pair<double, const char*> cases[] = {{-3, "00:00"},     {NAN, "00:00"},  {9.9, "00:09"},
-                                                    {83.4, "01:23"},   {3600, "60:00"}, {5999, "99:59"},
-                                                    {6005.5, "99:05"}, {1e30, "99:"}};
+TEST(ReplayClock, CountsMinutesWithoutEnd) {
+    const std::pair<double, const char*> cases[] = {
+        {-3, "00:00"},   {NAN, "00:00"},     {9.9, "00:09"},      {83.4, "01:23"},      {3600, "60:00"},
+        {5999, "99:59"}, {6005.5, "100:05"}, {20000.5, "333:20"}, {1e30, "35791394:07"}};
     for (const auto& [seconds, text] : cases)
-        EXPECT_TRUE(PanelRecordPlay::ClockText(seconds).startsWith(text)) << seconds;
+        EXPECT_EQ(PanelRecordPlay::ClockText(seconds), text) << seconds;
 }
 
 TEST_F(ReplayPanelTest, SkipsOnlyWhileRunningAndRewindsAtTheEnd) {
@@ -76,6 +76,41 @@ TEST_F(ReplayPanelTest, AHeldSliderStandsStillAndSeeksWhenItIsLetGo) {
     Hit("playPause");
     Wait(1);
     EXPECT_EQ(TextOf("clock"), "00:31");
+}
+
+TEST_F(ReplayPanelTest, ARecordingOfHoursShowsAllItsMinutes) {
+    OpenReplayOf({1, 20000.5});
+    EXPECT_EQ(TextOf("length"), "333:20");
+    Tap("seek");
+    EXPECT_EQ(TextOf("clock"), "166:40");
+    Hit("playPause");
+    Wait(1);
+    EXPECT_EQ(TextOf("clock"), "166:41");
+}
+
+TEST_F(ReplayPanelTest, ARecordingThatCannotBeReadSaysSoAndLeadsBack) {
+    LaunchToPlay(*this);
+    Stock::Recording("Without its kit", {1, 2}).preset = nullptr;
+    const int piecesBefore = static_cast<int>(DrumManager::instance->drumKits.size());
+    struct Case {
+        const char* what;
+        int index;
+    };
+    for (const auto& [what, index] : {Case{"vanished", 7}, Case{"damaged", 0}}) {
+        SCOPED_TRACE(what);
+        Host().ShowRecordPlay(index);
+        Settle();
+        WaitUntil([this] { return Get<PanelRecordPlay>().Failed(); });
+        EXPECT_EQ(TextOf("replayFailed"), "This recording could not be read.");
+        for (const char* control : {"playPause", "forward", "backward", "stop", "seek"})
+            EXPECT_EQ(Find(control), nullptr) << control;
+        const QStringList errors = log.TakeErrors();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith("Cannot replay the recording: ")) << errors[0].toStdString();
+        Tap("back");
+        EXPECT_EQ(Canvases().NowCanvas(), Canvas::play);
+        EXPECT_EQ(static_cast<int>(DrumManager::instance->drumKits.size()), piecesBefore);
+    }
 }
 
 TEST_F(ReplayPanelTest, ARecordingOfNoLengthShowsNoProgress) {

@@ -1,4 +1,5 @@
 #include "engine/DrumManager.h"
+#include "recordings/PanelRecordPlay.h"
 #include "shell/CanvasManager.h"
 #include "support/Screens.h"
 #include "support/Stock.h"
@@ -45,6 +46,13 @@ void OpenReplay(Rig& rig) {
     rig.TapAt(rig.PointOf(rig.Get("seek"), {0.4, 0.5}));
 }
 
+void OpenReplayThatCannotBeRead(Rig& rig) {
+    Host().ShowRecordPlay(0);
+    rig.Settle();
+    rig.WaitUntil([&rig] { return rig.Get<PanelRecordPlay>().Failed(); });
+    rig.log.TakeErrors();
+}
+
 void StopRecording(Rig& rig) {
     DrumManager::instance->StartRecording();
     rig.TapAt(Stock::SnarePoint());
@@ -62,6 +70,12 @@ const Screens::Registration libraries{
     {"recording_rename", Via(OpenRecordings, "rename"), StockRecordings},
     {"recording_delete", Via(OpenRecordings, "delete"), StockRecordings},
     {"recording_replay", OpenReplay, StockRecordings},
+    {"recording_replay_hours", OpenReplay,
+     [](Rig&) {
+         Stock::Recording("All night long", {1, 20000.5});
+     }},
+    {"recording_replay_failed", OpenReplayThatCannotBeRead,
+     [](Rig&) { Stock::Recording("Shuffle in the kitchen", {1}).preset = nullptr; }},
     {"recording_stop", StopRecording},
 };
 

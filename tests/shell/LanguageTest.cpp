@@ -83,7 +83,7 @@ TEST(UnicodeReplacer, SwapsListedCharactersAndCutsByInputUnits) {
         EXPECT_EQ(UnicodeReplacer::Replace(test.input, test.limit), test.shown);
 }
 
-TEST(UnicodeReplacer, LeavesOutDirectionControlsAndMarksPiledOnOneLetter) {
+TEST(UnicodeReplacer, LeavesOutControlsInvisibleCharactersAndMarksPiledOnOneLetter) {
     struct Case {
         QString input;
         int limit;
@@ -99,6 +99,16 @@ TEST(UnicodeReplacer, LeavesOutDirectionControlsAndMarksPiledOnOneLetter) {
         {"a" + acute + "\u200E" + acute + acute, 25, "a" + acute + acute},
         {"\U0001D44E" + acute.repeated(3), 25, "A" + acute + acute},
         {"\u0915" + QString("\u0947").repeated(5), 25, "\u0915\u0947\u0947"},
+        // Invisible characters neither show nor part the marks of a letter.
+        {"a" + acute + "\u200B" + acute + "\u2060" + acute + "\u00AD" + acute + "\uFEFF" + acute + "b", 25,
+         "a" + acute + acute + "b"},
+        {"a\U000E0041\u180E" + acute.repeated(3), 25, "a" + acute + acute},
+        // Controls are drawn as boxes; those that part words stand as spaces.
+        {u"a\u0000\u0007\u001B\u007F\u0080\u009Fb"_qs, 25, "ab"},
+        {"one\ntwo\tthree\r\u0085four", 25, "one two three  four"},
+        // One enclosing mark to a letter, with nothing piled on it; a keycap keeps its frame.
+        {"a\u20DD\u20DD\u20DE" + acute + "b\u20DD", 25, "a\u20DDb\u20DD"},
+        {"1\uFE0F\u20E3", 25, "1\u20E3"},
         // Real words: Vietnamese decomposed, Hindi, Thai and Arabic with their marks.
         {"Vie\u0323\u0302t", 25, "Vie\u0323\u0302t"},
         {"पढ़ें", 25, "पढ़ें"},

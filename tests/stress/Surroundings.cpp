@@ -28,7 +28,7 @@ Surroundings::Surroundings(Rig& rig, Dice& dice) : rig(rig), dice(dice) {
     service.FillWithKits(WebService::pageSize + 20);
     service.FillWithRecordings(WebService::pageSize + 20);
     service.Hold();
-    rig.httpLimits.stall = std::chrono::hours(1);
+    rig.httpLimits.stall = rig.httpLimits.deadline = std::chrono::hours(1);
 
     BuildSettings& settings = BuildSettings::Current();
     settings.facebook = settings.instagram = settings.twitter = {"pulsara", "https://social.example/pulsara"};

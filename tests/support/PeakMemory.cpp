@@ -31,3 +31,7 @@ PeakMemory::PeakMemory() {
 qint64 PeakMemory::Growth() const {
     return StatusBytes("VmHWM") - start;
 }
+
+qint64 PeakMemory::Peak() const {
+    return StatusBytes("VmHWM");
+}

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -170,6 +171,13 @@ void Rig::Settle() {
             throw std::runtime_error("Templates keep being requested");
         // So that what follows sees the same frames however fast the pictures decode.
         AwaitPictures();
+        // The same for the pool's work, such as a replay's touches, which no frame hastens.
+        const QDeadlineTimer deadline(20'000);
+        while (backgroundWorkUnderWay.load(std::memory_order_acquire) > 0) {
+            if (deadline.hasExpired())
+                throw std::runtime_error("The pool's work does not end");
+            QThread::yieldCurrentThread();
+        }
         quiet = Templates::instance->PendingCount() > 0 ? 0 : quiet + 1;
         Step();
     }
@@ -231,7 +239,7 @@ void Rig::SendTouch(const std::map<int, QVector2D>& changed, std::optional<int> 
     if (lifted)
         fingers.erase(*lifted);
     QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(
-        Window(), Timestamp(), screen, points);
+        Window(), Timestamp() - qRound64(eventAge * 1000), screen, points);
 }
 
 void Rig::Slide(int finger, QVector2D to, int frames) {
@@ -279,7 +287,7 @@ void Rig::SendMouse(QEvent::Type type, QVector2D point, Qt::KeyboardModifiers mo
     qt_handleMouseEvent(Window(), pixel, Window()->mapToGlobal(pixel),
                         mouseDown ? Qt::LeftButton : Qt::NoButton,
                         type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, modifiers,
-                        static_cast<int>(Timestamp()));
+                        static_cast<int>(Timestamp() - qRound64(eventAge * 1000)));
 }
 
 void Rig::Wheel(QVector2D point, int notchesUp) {

@@ -58,7 +58,8 @@ public:
     static void AwaitSaves();
     /// Lets a long time pass in one frame, whose sound is not rendered.
     void Skip(double seconds);
-    /// Until no template is pending and the slides and popups have ended.
+    /// Until no template is pending, no work of the pool thread is under way, and the slides and popups
+    /// have ended.
     void Settle();
     /// Steps until `done` holds, for what takes real time such as a web request.
     void WaitUntil(const std::function<bool()>& done, double realSecondsAtMost = 20);
@@ -133,6 +134,9 @@ public:
     QString DataFolder() const { return dataFolder.path(); }
 
     LogRecorder log;
+    /// How long before the present frame the next touch and mouse events happened, as events that
+    /// waited while the main thread was busy.
+    double eventAge = 0;
     /// What the wall clock reads at the next launch.
     QDateTime wallClock{{2025, 3, 14}, {9, 30}, Qt::UTC};
     /// How templates complete from the next launch on.

@@ -71,12 +71,22 @@ private:
         const bool isIcon = font.family() == "Material Icons";
         CheckGlyphs(text, font, isIcon);
 
-        if (item.property("truncated").toBool() || item.parentItem()->property("overflows").toBool())
+        if (item.property("truncated").toBool() || Overflows(item))
             Report(text, "does not fit its box");
         const QRectF ink = OnCanvas(item, InkOf(item));
         if (!clip.scrolls && !clip.area.adjusted(-1, -1, 1, 1).contains(ink))
             Report(text, "is cut off by the screen's edge or a clipping item");
         texts.push_back({text, isIcon, (ink & clip.area).adjusted(1, 1, -1, -1).toRect()});
+    }
+
+    /// Whether the label that the text draws says that it does not fit: the nearest item above it that
+    /// tells (a name's text lies in a clipping frame of its label's).
+    static bool Overflows(const QQuickItem& text) {
+        for (const QQuickItem* above = text.parentItem(); above; above = above->parentItem()) {
+            if (const QVariant overflows = above->property("overflows"); overflows.isValid())
+                return overflows.toBool();
+        }
+        return false;
     }
 
     void CheckGlyphs(const QString& text, const QFont& font, bool isIcon) {

@@ -28,7 +28,16 @@ LoopbackServer::LoopbackServer(int wantedPort, Handler handler)
         // Sent from the answer itself: a copy of a large one would count against the tests' client,
         // which measure the memory of the process that they share with it.
         const QByteArray body = answer.body;
-        if (body.isEmpty())
+        if (answer.chunks)
+            out.set_chunked_content_provider("application/json; charset=utf-8",
+                                             [chunks = answer.chunks](std::size_t, httplib::DataSink& sink) {
+                                                 const QByteArray chunk = chunks();
+                                                 if (chunk.isEmpty())
+                                                     sink.done();
+                                                 return chunk.isEmpty() ||
+                                                        sink.write(chunk.constData(), chunk.size());
+                                             });
+        else if (body.isEmpty())
             out.set_content("", "application/json; charset=utf-8");
         else
             out.set_content_provider(body.size(), "application/json; charset=utf-8",

@@ -23,6 +23,9 @@ struct HttpAnswer {
     int status = 200;
     QByteArray body = {};
     std::map<QByteArray, QByteArray> headers = {};
+    /// When set, the body is sent in chunks of no announced length: each call gives the next, until
+    /// one is empty or the client goes. Called on the server's thread.
+    std::function<QByteArray()> chunks = {};
 };
 
 /// Serves HTTP on 127.0.0.1, and nowhere else, for as long as it lives.

@@ -1,5 +1,6 @@
 import QtQuick
 import Pulsara.Platform
+import Pulsara.Shell
 import Pulsara.Editor
 
 // The edit bar has no body: its buttons float, so the pieces between them can be seen and reached.
@@ -78,7 +79,7 @@ EditMenu {
                 sprite: "library_music"
                 color: presetButton.contentColor
             }
-            UiLabel {
+            ShownName {
                 id: title
                 objectName: "editTitle"
                 anchors { left: folder.right; right: chevron.left; margins: Theme.smallGap }

@@ -2,6 +2,7 @@ import QtQuick
 import Pulsara.Platform
 import Pulsara.Shell
 import Pulsara.Online
+import Pulsara.State
 
 // The sheet of an online browser: a list with a search, and signs for a page that is on its way, has
 // failed or holds nothing. They stand in the middle of an empty list, and else at its foot.
@@ -26,7 +27,7 @@ ListFrameLayout {
             id: search
             objectName: "searchField"
             width: 600
-            maximumLength: 100
+            maximumLength: Names.Limit.characters
             onAccepted: frame.searchWanted()
         },
         UiButton {

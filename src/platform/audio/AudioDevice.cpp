@@ -1,6 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
 #include "platform/audio/Mixer.h"
+#include "platform/core/Clocks.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -10,7 +11,8 @@
 namespace {
 
 void Fill(void* mixer, Uint8* bytes, int size) {
-    static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+    static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(bytes), size / sizeof(float)},
+                                       GameClock::Exact());
 }
 
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
@@ -33,7 +35,7 @@ AudioDevice::AudioDevice(Mixer& mixer) {
     wanted.freq = Mixer::frameRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
-    wanted.samples = Mixer::blockFrames;
+    wanted.samples = bufferFrames;
     wanted.callback = Fill;
     wanted.userdata = &mixer;
 
@@ -45,6 +47,7 @@ AudioDevice::AudioDevice(Mixer& mixer) {
         SDL_Quit();
         throw std::runtime_error("No audio device, so there will be no sound: " + reason);
     }
+    obtainedFrames = obtained.samples;
     SDL_PauseAudioDevice(id, 0);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/SoundStream.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -14,7 +16,12 @@ constexpr int stopFrames = 88;          // 2 ms
 constexpr int volumeRampFrames = 441;   // 10 ms
 constexpr float limiterKnee = 0.89126f; // just above -1 dBFS
 constexpr std::size_t orderCapacity = 4096;
+constexpr std::size_t streamOrderCapacity = 16;
 constexpr std::size_t tapCapacity = 6 * Mixer::frameRate / Mixer::blockFrames;
+/// The tap holds no more than this, so frames further behind are passed over unmixed.
+constexpr std::int64_t longestCatchUp = 6 * Mixer::frameRate;
+/// The clock's average forgets calls this far back, and so follows an output that runs a little fast.
+constexpr std::int64_t clockMemory = 1024;
 
 // Four lanes, which the compiler maps to SSE or NEON.
 using Floats = float __attribute__((vector_size(16)));
@@ -138,10 +145,18 @@ void Mixer::Voice::Free() {
 }
 
 // Every stream can be fading out while as many new ones sound.
-Mixer::Mixer(int streamCount)
-    : streamCount(streamCount), voices(2 * streamCount), orders(orderCapacity), tap(tapCapacity) {}
+Mixer::Mixer(int streamCount, int slack)
+    : streamCount(streamCount), slack(slack), voices(2 * streamCount), orders(orderCapacity), tap(tapCapacity),
+      streamOrders(streamOrderCapacity) {}
 
-void Mixer::Play(int stream, const Sample& sample, Levels levels, int priority, int loop, float rate) {
+void Mixer::PlayStream(SoundStream& played, Levels levels) {
+    played.users.fetch_add(1, std::memory_order_relaxed);
+    if (!streamOrders.try_enqueue({&played, Bounded(levels)}))
+        played.users.fetch_sub(1, std::memory_order_release);
+}
+
+void Mixer::Play(int stream, const Sample& sample, Levels levels, int priority, int loop, float rate,
+                 std::int64_t due) {
     const double step =
         static_cast<double>(Bounded(rate, lowestRate, highestRate)) * sample.FrameRate() / frameRate;
     sample.users.fetch_add(1, std::memory_order_relaxed);
@@ -151,7 +166,7 @@ void Mixer::Play(int stream, const Sample& sample, Levels levels, int priority, 
                 .loop = loop,
                 .step = static_cast<std::uint64_t>(step * 0x1p32),
                 .target = Bounded(levels)};
-    if (!orders.try_enqueue({Order::Kind::play, voice}))
+    if (!orders.try_enqueue({Order::Kind::play, voice, due}))
         voice.Free();
 }
 
@@ -159,17 +174,37 @@ void Mixer::SetVolume(int stream, Levels levels) {
     orders.try_enqueue({Order::Kind::setVolume, {.stream = stream, .target = Bounded(levels)}});
 }
 
-void Mixer::Stop(int stream) {
-    orders.try_enqueue({Order::Kind::stop, {.stream = stream}});
+void Mixer::Stop(int stream, std::int64_t due) {
+    orders.try_enqueue({Order::Kind::stop, {.stream = stream}, due});
+}
+
+void Mixer::TakeBack(int stream) {
+    orders.try_enqueue({Order::Kind::takeBack, {.stream = stream}});
 }
 
 void Mixer::StopAll(const Sample& sample) {
     orders.try_enqueue({Order::Kind::stopAll, {.sample = &sample}});
 }
 
+std::int64_t Mixer::FrameAt(double seconds) const {
+    const std::int64_t zero = origin.load(std::memory_order_relaxed);
+    return zero == atOnce ? atOnce : zero + std::llround(seconds * frameRate);
+}
+
 void Mixer::Render(std::span<float> output) {
     for (Order order; orders.try_dequeue(order);)
-        Obey(order);
+        Take(order);
+    for (StreamOrder order; streamOrders.try_dequeue(order);) {
+        if (order.stream) {
+            if (stream)
+                stream->users.fetch_sub(1, std::memory_order_release);
+            stream = order.stream;
+            streamLevels = order.levels;
+            streamFade = 0;
+        } else if (stream && streamFade == 0) {
+            streamFade = stopFrames;
+        }
+    }
     while (output.size() >= 2) {
         const std::size_t size = std::min<std::size_t>(output.size(), 2 * blockFrames);
         RenderBlock(output.first(size));
@@ -177,9 +212,50 @@ void Mixer::Render(std::span<float> output) {
     }
 }
 
+void Mixer::Render(std::span<float> output, double seconds) {
+    const std::int64_t behind = Follow(seconds);
+    for (Order order; orders.try_dequeue(order);)
+        Take(order);
+    CatchUp(behind);
+    Render(output);
+}
+
+void Mixer::Take(const Order& order) {
+    if (order.kind == Order::Kind::takeBack)
+        return Withdraw(order);
+    if (order.due <= position || waitingCount == waitingCapacity)
+        return Obey(order);
+    const auto end = waiting.begin() + waitingCount;
+    const auto place = std::upper_bound(waiting.begin(), end, order.due,
+                                        [](std::int64_t due, const Order& other) { return due < other.due; });
+    std::move_backward(place, end, end + 1);
+    *place = order;
+    ++waitingCount;
+}
+
+// What waits is withdrawn by a take-back and by a stop; a change of volume holds for it too.
+void Mixer::Withdraw(const Order& order) {
+    const auto end = waiting.begin() + waitingCount;
+    const auto kept = std::remove_if(waiting.begin(), end, [&order](Order& waiter) {
+        const bool meant = order.kind == Order::Kind::stopAll ? waiter.voice.sample == order.voice.sample
+                                                              : waiter.voice.stream == order.voice.stream;
+        if (!meant || (order.kind != Order::Kind::takeBack && waiter.kind != Order::Kind::play))
+            return false;
+        if (order.kind == Order::Kind::setVolume) {
+            waiter.voice.target = order.voice.target;
+            return false;
+        }
+        if (waiter.kind == Order::Kind::play)
+            waiter.voice.Free();
+        return true;
+    });
+    waitingCount = static_cast<int>(kept - waiting.begin());
+}
+
 void Mixer::Obey(const Order& order) {
     if (order.kind == Order::Kind::play)
         return Begin(order.voice);
+    Withdraw(order);
     for (Voice& voice : voices) {
         const bool meant = order.kind == Order::Kind::stopAll ? voice.sample == order.voice.sample
                                                               : voice.stream == order.voice.stream;
@@ -214,7 +290,62 @@ void Mixer::Begin(Voice voice) {
     *place = voice;
 }
 
+std::int64_t Mixer::Follow(double seconds) {
+    const double offset = static_cast<double>(position) - seconds * frameRate;
+    std::int64_t behind = 0;
+    // Far ahead, the clock has been set anew.
+    if (clockReadings == 0 || offset > meanOrigin + frameRate) {
+        meanOrigin = offset;
+        clockReadings = 0;
+    } else if (offset < meanOrigin - slack) {
+        // What is made up brings this call back to the average, which it does not change.
+        behind = std::llround(meanOrigin - offset);
+        --clockReadings;
+    } else if (slack == 0) {
+        meanOrigin = offset;
+    } else {
+        meanOrigin += (offset - meanOrigin) / static_cast<double>(std::min(clockReadings + 1, clockMemory));
+    }
+    ++clockReadings;
+    origin.store(std::llround(meanOrigin), std::memory_order_relaxed);
+    return behind;
+}
+
+void Mixer::CatchUp(std::int64_t frames) {
+    if (frames > longestCatchUp)
+        position += std::exchange(frames, longestCatchUp) - longestCatchUp;
+    for (std::int64_t count = 0; frames > 0; frames -= count) {
+        count = std::min<std::int64_t>(frames, blockFrames);
+        RenderBlock(std::span(unheard).first(static_cast<std::size_t>(2 * count)));
+    }
+}
+
+// The block is mixed in runs that end where a waiting order falls due.
 void Mixer::RenderBlock(std::span<float> output) {
+    const int frameCount = static_cast<int>(output.size() / 2);
+    for (int done = 0; done < frameCount;) {
+        const std::int64_t now = position + done;
+        while (waitingCount > 0 && waiting[0].due <= now) {
+            const Order due = waiting[0];
+            std::move(waiting.begin() + 1, waiting.begin() + waitingCount, waiting.begin());
+            --waitingCount;
+            Obey(due);
+        }
+        const std::int64_t until = waitingCount > 0 ? waiting[0].due : now + frameCount;
+        const auto count = static_cast<int>(std::min<std::int64_t>(frameCount - done, until - now));
+        MixFrames(output.subspan(static_cast<std::size_t>(2 * done), static_cast<std::size_t>(2 * count)));
+        done += count;
+    }
+    position += frameCount;
+
+    if (tapOpen.load(std::memory_order_relaxed)) {
+        TapBlock block{frameCount, {}};
+        std::copy(output.begin(), output.end(), block.values.begin());
+        tap.try_enqueue(block);
+    }
+}
+
+void Mixer::MixFrames(std::span<float> output) {
     const int frameCount = static_cast<int>(output.size() / 2);
     left.fill(0);
     right.fill(0);
@@ -222,15 +353,11 @@ void Mixer::RenderBlock(std::span<float> output) {
         if (voice.sample)
             Mix(voice, frameCount);
     }
+    if (stream)
+        MixStream(frameCount);
     for (int i = 0; i < frameCount; ++i) {
         output[2 * i] = Limit(left[i]);
         output[2 * i + 1] = Limit(right[i]);
-    }
-
-    if (tapOpen.load(std::memory_order_relaxed)) {
-        TapBlock block{frameCount, {}};
-        std::copy(output.begin(), output.end(), block.values.begin());
-        tap.try_enqueue(block);
     }
 }
 
@@ -253,4 +380,21 @@ void Mixer::Mix(Voice& voice, int frameCount) {
         voice.loop -= voice.loop > 0;
     if ((voice.loop == 0 && voice.position >= length) || (voice.stopping && voice.rampFrames == 0))
         voice.Free();
+}
+
+void Mixer::MixStream(int frameCount) {
+    constexpr float fullScale = 32768;
+    const std::size_t count =
+        stream->Pull(std::span(streamFrames).first(static_cast<std::size_t>(frameCount)));
+    for (std::size_t i = 0; i < count; ++i) {
+        // Down to nothing over the fade that a stop began.
+        float level = 1 / fullScale;
+        if (streamFade > 0)
+            level *= static_cast<float>(std::max(0, streamFade - static_cast<int>(i))) / stopFrames;
+        left[i] += streamLevels.left * level * streamFrames[i].left;
+        right[i] += streamLevels.right * level * streamFrames[i].right;
+    }
+    const bool faded = streamFade > 0 && (streamFade -= frameCount) <= 0;
+    if (faded || (count < static_cast<std::size_t>(frameCount) && stream->Ended()))
+        std::exchange(stream, nullptr)->users.fetch_sub(1, std::memory_order_release);
 }

@@ -5,12 +5,14 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 class Sample;
+class SoundStream;
 
 /// Plays loaded samples at once, many at a time. Main thread only.
 ///
@@ -26,6 +28,8 @@ public:
     static inline SoundPool* instance = nullptr;
     static constexpr int noId = -1;
     static constexpr float sameAsLeft = -1;
+    /// For a sound that begins with the next frame that the output mixes.
+    static constexpr double atOnce = -std::numeric_limits<double>::infinity();
 
     explicit SoundPool(Output output);
     ~SoundPool();
@@ -46,10 +50,22 @@ public:
 
     /// Allocates nothing. Levels lie in 0 to 1, the rate in 0.04 to 2.1; `loop` counts repeats, -1 for
     /// ever. When all streams are taken, a silent one gives way, else the oldest of the lowest priority.
+    ///
+    /// A sound due at a time of the game clock is heard Latency() after it, to the frame: so sounds
+    /// keep their spacing however the frames and the output's buffers fall. One due before the output
+    /// reaches it begins at once.
     int Play(int sampleId, float left = 1, float right = sameAsLeft, int priority = 1, int loop = 0,
-             float rate = 1);
+             float rate = 1, double due = atOnce);
+    /// Plays a sound that is read from its file as it plays, in place of the one before; it takes no
+    /// stream of the samples' and none of theirs takes it.
+    int Play(std::unique_ptr<SoundStream> stream, float left = 1, float right = sameAsLeft);
     void SetVolume(int streamId, float left, float right = sameAsLeft);
-    void Stop(int streamId);
+    /// Stops a stream of a sample or one that is read from its file.
+    void Stop(int streamId, double due = atOnce);
+    /// Withdraws a play or a stop that is not yet due; a sound that has begun goes on.
+    void TakeBack(int streamId);
+    /// Ahead of what the output plays, one of its buffers, so that a sound due now is not yet late.
+    double Latency() const { return latency; }
 
     /// While the tap is open the final mix is queued for DrainTap, which must follow within seconds.
     void SetTapOpen(bool open);
@@ -61,15 +77,19 @@ public:
 
 private:
     void FreeUnusedSamples();
+    std::int64_t FrameAt(double due) const;
 
     Output output;
     std::unordered_map<int, std::unique_ptr<Sample>> samples;
     /// Unloaded, but perhaps still being read by the audio thread.
     std::vector<std::unique_ptr<Sample>> retired;
+    /// Played from its file, until the mixer has let go of it; the last is the one that sounds.
+    std::vector<std::pair<int, std::unique_ptr<SoundStream>>> streamed;
     /// Null while nothing would pull from it.
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<AudioDevice> device;
     bool opened = false;
+    double latency = 0;
     int lastSampleId = 0;
     int lastStreamId = 0;
 };

@@ -2,24 +2,75 @@
 
 #include <QThreadPool>
 
-#include <chrono>
+#include <atomic>
+#include <exception>
 #include <functional>
-#include <future>
 #include <memory>
+#include <optional>
+#include <utility>
 
 // The pool thread, for work that takes longer than a frame and touches no state. A routine starts it
-// and polls its future once a frame.
+// and awaits its result.
 
-/// Unlike that of std::async, this future can be dropped without waiting for the work.
+/// How many pieces of work started by InBackground have not yet ended; tests wait for none.
+inline std::atomic<int> backgroundWorkUnderWay = 0;
+
+/// What work on the pool thread gives: its value, or what it threw. A routine `co_await`s it, which
+/// gives the value or throws that again; copies share it, and dropping it never waits for the work.
 template <typename Result>
-std::future<Result> InBackground(std::function<Result()> work) {
-    const auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
-    std::future<Result> result = task->get_future();
-    QThreadPool::globalInstance()->start([task] { (*task)(); });
+class Background {
+public:
+    bool IsReady() const { return state->ready.load(std::memory_order_acquire); }
+    /// Once ready, and once only.
+    Result Take() const {
+        if (state->error)
+            std::rethrow_exception(state->error);
+        return std::move(*state->value);
+    }
+
+private:
+    template <typename Work>
+    friend Background<std::invoke_result_t<Work>> InBackground(Work work);
+    template <typename Value>
+    friend class BackgroundPromise;
+    friend class Routine;
+
+    struct State {
+        std::optional<Result> value;
+        std::exception_ptr error;
+        std::atomic<bool> ready = false;
+    };
+
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+/// The other end of a Background, for work on the pool thread that some other mechanism runs: it is
+/// resolved once, from any thread. Copies share it.
+template <typename Result>
+class BackgroundPromise {
+public:
+    Background<Result> Future() const { return future; }
+    void Resolve(Result value) const {
+        future.state->value.emplace(std::move(value));
+        future.state->ready.store(true, std::memory_order_release);
+    }
+
+private:
+    Background<Result> future;
+};
+
+template <typename Work>
+Background<std::invoke_result_t<Work>> InBackground(Work work) {
+    Background<std::invoke_result_t<Work>> result;
+    backgroundWorkUnderWay.fetch_add(1, std::memory_order_relaxed);
+    QThreadPool::globalInstance()->start([state = result.state, work = std::move(work)]() mutable {
+        try {
+            state->value.emplace(work());
+        } catch (...) {
+            state->error = std::current_exception();
+        }
+        state->ready.store(true, std::memory_order_release);
+        backgroundWorkUnderWay.fetch_sub(1, std::memory_order_release);
+    });
     return result;
-}
-
-template <typename Result>
-bool IsReady(const std::future<Result>& result) {
-    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

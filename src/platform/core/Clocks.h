@@ -12,9 +12,16 @@ public:
     static double Now() { return now; }
     /// The length of the last frame, for animations; a stall counts as a quarter of a second.
     static float FrameTime() { return frameTime; }
+    /// The time at this very moment, which Now() reaches at the next frame. While the clock follows the
+    /// system's steady clock any thread may read it; otherwise it is Now(), for the main thread.
+    static double Exact();
 
 private:
     friend class MainLoop;
+    friend class RealTimeDriver;
+
+    /// From the present reading on, the clock runs with the system's steady clock, or no longer.
+    static void FollowSteadyClock(bool follow);
 
     static inline double now = 0;
     static inline float frameTime = 0;

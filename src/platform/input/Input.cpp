@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/Clocks.h"
 #include "platform/scene/Stage.h"
 
 #include <QKeyEvent>
@@ -47,11 +48,13 @@ bool Input::eventFilter(QObject*, QEvent* event) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
+        Stamp(static_cast<QInputEvent&>(*event));
         HandleTouch(static_cast<QTouchEvent&>(*event));
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
+        Stamp(static_cast<QInputEvent&>(*event));
         return HandleMouse(static_cast<QMouseEvent&>(*event));
     case QEvent::KeyPress:
         return HandleKey(static_cast<QKeyEvent&>(*event));
@@ -62,6 +65,18 @@ bool Input::eventFilter(QObject*, QEvent* event) {
     default:
         return false;
     }
+}
+
+void Input::Stamp(const QInputEvent& event) {
+    // A clock that jumps, as after a suspend, sets the lag anew.
+    constexpr double largestLag = 1;
+    const double now = GameClock::Exact();
+    if (event.timestamp() == 0)
+        return void(eventTime = now);
+    const double stamp = static_cast<double>(event.timestamp()) * 1e-3;
+    if (const double lag = now - stamp; !stampLag || lag < *stampLag || lag > *stampLag + largestLag)
+        stampLag = lag;
+    eventTime = std::min(stamp + *stampLag, now);
 }
 
 void Input::HandleTouch(const QTouchEvent& event) {
@@ -161,6 +176,7 @@ int Input::FingerHeldBy(std::optional<int> holder) const {
 void Input::Press(int finger, int holder, QVector2D position) {
     Move(finger, position);
     fingers[finger].holder = holder;
+    fingers[finger].pressTime = eventTime;
     emit pressed(finger);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+class QInputEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QTouchEvent;
@@ -29,6 +30,9 @@ public:
     /// Where the finger is, or last was.
     QVector2D Position(int finger) const { return fingers[finger].position; }
     bool IsDown(int finger) const { return fingers[finger].holder.has_value(); }
+    /// When the finger last landed, on the game clock: the time of its event, which may be earlier than
+    /// the frame that takes it.
+    double PressTime(int finger) const { return fingers[finger].pressTime; }
 
     /// Whether an element that takes presses (a button, a scroll view, a panel) lies under the point.
     bool IsPointerOverUI(QVector2D screenPosition) const;
@@ -47,7 +51,12 @@ private:
         QVector2D position;
         /// The id of the touch point that holds it down, or one of the two that stand for the mouse.
         std::optional<int> holder;
+        double pressTime = 0;
     };
+
+    /// The event's timestamp counts milliseconds from some start of its own; the smallest lag seen
+    /// between it and the game clock is taken as that of an event handled as soon as it came.
+    void Stamp(const QInputEvent& event);
 
     void HandleTouch(const QTouchEvent& event);
     /// These two return whether the event is kept from the user interface.
@@ -65,4 +74,7 @@ private:
     QVector2D mirrorAnchor;
     /// From the pointer to finger 0, while the mouse holds both fingers.
     QVector2D pinchOffset;
+    /// The game clock less the timestamps, in seconds.
+    std::optional<double> stampLag;
+    double eventTime = 0;
 };

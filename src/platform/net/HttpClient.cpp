@@ -4,6 +4,15 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
+
+namespace {
+
+/// What is read out of the reply at a time. A compressed answer is unpacked as it is read, so small
+/// reads stop a bomb in time.
+constexpr qint64 pieceSize = 64 * 1024;
+
+} // namespace
 
 /// The half of the client that runs on its thread.
 class HttpClient::Network : public QObject {
@@ -25,11 +34,20 @@ public:
         }
 
         QNetworkReply* reply = order.body ? manager->post(request, *order.body) : manager->get(request);
-        transfers[id] = {reply, order.body.has_value()};
+        // Without a bound the reply takes in all that the socket brings, however far this thread has
+        // fallen behind in reading it out; with one, the sender waits.
+        reply->setReadBufferSize(pieceSize);
+        transfers[id] = {reply};
+        // Its context is the reply, so it goes with it.
+        QTimer::singleShot(client.limits.deadline, reply, [this, id] {
+            if (transfers.contains(id))
+                Finish(id, {.error = "The transfer took too long"});
+        });
         if (order.body) {
             connect(reply, &QNetworkReply::redirected, this,
                     [this, id](const QUrl& target) { Redirected(id, target); });
         }
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] { Announced(id); });
         connect(reply, &QNetworkReply::readyRead, this, [this, id] { Receive(id); });
         connect(reply, &QNetworkReply::finished, this, [this, id] { Conclude(id); });
     }
@@ -46,7 +64,6 @@ public:
 private:
     struct Transfer {
         QNetworkReply* reply = nullptr;
-        bool isPost = false;
         QByteArray body = {};
     };
 
@@ -67,16 +84,21 @@ private:
                                      .arg(target.toDisplayString().left(200))});
     }
 
+    /// An answer that announces more than it may hold ends before its first byte.
+    void Announced(quint64 id) {
+        Transfer& transfer = transfers.at(id);
+        const qint64 announced = transfer.reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > client.limits.answerBytes)
+            Finish(id, {.error = "The answer is too large"});
+        // Growing by steps would copy a large answer over and over, and hold two copies at a time.
+        else if (transfer.body.capacity() < announced)
+            transfer.body.reserve(announced);
+    }
+
     /// False when the answer has grown too large, which ends the transfer.
     bool Receive(quint64 id) {
-        // A compressed answer is unpacked as it is read, so small reads stop a bomb in time.
-        constexpr qint64 pieceSize = 64 * 1024;
         Transfer& transfer = transfers.at(id);
         QNetworkReply* reply = transfer.reply;
-        // Growing by steps would copy a large answer over and over, and hold two copies at a time.
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (transfer.body.capacity() < announced && announced <= client.limits.answerBytes)
-            transfer.body.reserve(announced);
         while (reply->isOpen() && reply->error() == QNetworkReply::NoError) {
             const QByteArray piece = reply->read(pieceSize);
             // Damaged compression ends the reply from within the read.
@@ -95,7 +117,7 @@ private:
     void Conclude(quint64 id) {
         if (!Receive(id))
             return;
-        const auto& [reply, isPost, body] = transfers.at(id);
+        const auto& [reply, body] = transfers.at(id);
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() == QNetworkReply::OperationCanceledError)
             Finish(id, {.error = "The transfer stalled"});
@@ -103,8 +125,8 @@ private:
             Finish(id, {.error = reply->errorString()});
         else if (status < 200) // Qt takes a status line that it cannot read for a good one.
             Finish(id, {.error = "The answer is not HTTP"});
-        else if (isPost && status >= 300) // such as 304, which says nothing of what was sent
-            Finish(id, {.error = QStringLiteral("The status %1 does not accept the request").arg(status)});
+        else if (status >= 300) // such as a 304, which says nothing of what was sent or asked for
+            Finish(id, {.error = QStringLiteral("The status %1 does not answer the request").arg(status)});
         else
             Finish(id, {.succeeded = true, .body = body, .text = Utf8::Decode(body)});
     }

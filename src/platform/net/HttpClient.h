@@ -12,6 +12,8 @@
 struct HttpLimits {
     /// How long nothing may move. It is real time: the network does not follow the game clock.
     std::chrono::milliseconds stall = std::chrono::seconds(30);
+    /// How long a transfer may take in all, so that an answer that trickles in ends too. Real time.
+    std::chrono::milliseconds deadline = std::chrono::seconds(60);
     qsizetype answerBytes = qsizetype{32} * 1024 * 1024;
 };
 

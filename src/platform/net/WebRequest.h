@@ -6,8 +6,9 @@
 #include <QString>
 
 struct WebResponse {
-    /// The exchange completed, the whole body arrived, and the final status is below 400; for a POST,
-    /// a 2xx that came to the POST itself, since it follows only a redirection that keeps its body.
+    /// The exchange completed within its time, the whole body arrived, and the final status is a 2xx;
+    /// for a POST, one that came to the POST itself, since it follows only a redirection that keeps
+    /// its body.
     bool succeeded = false;
     QByteArray body = {};
     /// The body as UTF-8. It is decoded on the network's thread, since a long one would take a frame.

@@ -10,17 +10,21 @@ RealTimeDriver::RealTimeDriver() {
     timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
     timer.callOnTimeout([this] { RunFrame(); });
-    clock.start();
+    // The sound and the input's timestamps are set against the same clock.
+    GameClock::FollowSteadyClock(true);
+    nextFrame = GameClock::Now();
     timer.start(0);
 }
 
+RealTimeDriver::~RealTimeDriver() {
+    GameClock::FollowSteadyClock(false);
+}
+
 void RealTimeDriver::RunFrame() {
-    const auto seconds = [this] { return static_cast<double>(clock.nsecsElapsed()) * 1e-9; };
-    const double now = seconds();
-    MainLoop::instance->Advance(now - std::exchange(lastFrame, now));
+    MainLoop::instance->Advance(GameClock::Exact() - GameClock::Now());
 
     // Timers count whole milliseconds; aiming at due times keeps the average rate exact.
-    const double finished = seconds();
+    const double finished = GameClock::Exact();
     nextFrame = std::max(nextFrame + 1.0 / MainLoop::instance->TargetFrameRate(), finished);
     timer.start(static_cast<int>(std::lround((nextFrame - finished) * 1000)));
 }

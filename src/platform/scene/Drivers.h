@@ -2,20 +2,20 @@
 
 #include <QAnimationDriver>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QTimer>
 
 /// Advances the main loop with the real time, at its target frame rate, while Qt's event loop runs.
 class RealTimeDriver {
 public:
     RealTimeDriver();
+    ~RealTimeDriver();
+    RealTimeDriver(const RealTimeDriver&) = delete;
+    RealTimeDriver& operator=(const RealTimeDriver&) = delete;
 
 private:
     void RunFrame();
 
     QTimer timer;
-    QElapsedTimer clock;
-    double lastFrame = 0;
     double nextFrame = 0;
 };
 

@@ -143,7 +143,7 @@ void MainLoop::ResumeRoutines(Wait::Phase phase) {
         const Wait& wait = running.routine.Awaited();
         const bool later = phase == Wait::Phase::frame ? running.frame < frame : running.step < step;
         if (wait.phase == phase && later && GameClock::Now() + tolerance >= wait.until &&
-            (!wait.ready || *wait.ready))
+            (!wait.ready || *wait.ready) && (!wait.arrived || wait.arrived->load(std::memory_order_acquire)))
             Resume(running);
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/core/Background.h"
 #include "platform/core/Clocks.h"
 
+#include <atomic>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -16,6 +18,8 @@ struct Wait {
     Phase phase = Phase::frame;
     double until = 0;
     const bool* ready = nullptr;
+    /// Set by another thread.
+    const std::atomic<bool>* arrived = nullptr;
 };
 
 inline Wait NextFrame() {
@@ -56,7 +60,7 @@ private:
 };
 
 /// A coroutine that the main loop resumes; it does nothing until `Component::StartRoutine` gets it.
-/// It can `co_await` a Wait, a Future or another Routine.
+/// It can `co_await` a Wait, a Future, the Background of work on the pool thread or another Routine.
 ///
 /// A routine outlives the call that made it, so it takes its arguments by value, and it is never a
 /// lambda with captures.
@@ -101,6 +105,15 @@ private:
         std::shared_ptr<typename Future<T>::State> state;
     };
 
+    template <typename T>
+    struct BackgroundAwaiter : WaitAwaiter {
+        BackgroundAwaiter(Suspension& suspension, const Background<T>& work)
+            : WaitAwaiter(suspension, {.arrived = &work.state->ready}), work(work) {}
+        T await_resume() const { return work.Take(); }
+
+        Background<T> work;
+    };
+
     struct InnerAwaiter : std::suspend_always {
         explicit InnerAwaiter(Handle inner) : inner(inner) {}
         std::coroutine_handle<> await_suspend(Handle outer) const;
@@ -133,6 +146,10 @@ struct Routine::promise_type {
     template <typename T>
     FutureAwaiter<T> await_transform(const Future<T>& future) const {
         return {*suspension, future};
+    }
+    template <typename T>
+    BackgroundAwaiter<T> await_transform(const Background<T>& work) const {
+        return {*suspension, work};
     }
 
     Suspension own;

@@ -82,8 +82,15 @@ LocalAccount::Stored LocalAccount::Load(const QString& name) const {
     if (!QFile::exists(PathOf(name)))
         return {{name}};
     const QJsonObject file = ReadObject(PathOf(name));
+    // Strictly, since a lenient decoding skips what it cannot read, and a damaged copy would then
+    // seem to be another one, which could be written over.
+    const QJsonValue data = file["data"];
+    const auto decoded =
+        QByteArray::fromBase64Encoding(data.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!(data.isString() || data.isUndefined()) || !decoded)
+        throw FileError("read", PathOf(name), "its data is damaged");
     return {{name, file["description"].toString(), std::chrono::seconds(file["secondsPlayed"].toInt())},
-            QByteArray::fromBase64(file["data"].toString().toLatin1())};
+            *decoded};
 }
 
 void LocalAccount::Store(const Stored& stored) const {

@@ -25,10 +25,11 @@ public:
     /// The same saved games, at once. Both throw FileError.
     Stored Load(const QString& name) const;
     void Store(const Stored& stored) const;
+    /// The file that holds the saved game of that name.
+    QString PathOf(const QString& name) const;
 
 private:
     PlayerIdentity Identity() const;
-    QString PathOf(const QString& name) const;
 
     QString folder;
 };

@@ -137,14 +137,27 @@ void Measure(QStringView json, const Bounds& bounds) {
     int depth = 0;
     // Each value but the first of a list or object follows a comma.
     qsizetype values = 1;
+    // Where the characters since the last string or punctuation begin.
+    qsizetype token = 0;
+    const auto endToken = [&](qsizetype at) {
+        if (at - token > bounds.tokenCharacters)
+            throw FormatError(Beyond("characters between strings and punctuation", bounds.tokenCharacters));
+    };
     for (qsizetype at = 0; at < json.size(); ++at) {
-        switch (json[at].unicode()) {
+        const char16_t unit = json[at].unicode();
+        if (unit == u'"' || unit == u'[' || unit == u'{' || unit == u',' || unit == u':' || unit == u']' ||
+            unit == u'}') {
+            endToken(at);
+            token = at + 1;
+        }
+        switch (unit) {
         case u'"': {
             const qsizetype start = at;
             while (++at < json.size() && json[at] != u'"')
                 at += json[at] == u'\\' ? 1 : 0;
             if (at - start - 1 > bounds.stringCharacters)
                 throw FormatError(Beyond("characters in a string", bounds.stringCharacters));
+            token = at + 1;
             break;
         }
         case u'[':
@@ -164,6 +177,7 @@ void Measure(QStringView json, const Bounds& bounds) {
             break;
         }
     }
+    endToken(json.size());
 }
 
 } // namespace

@@ -29,6 +29,10 @@ struct Bounds {
     qsizetype values = any;
     /// Characters of the longest string, as it is written in the text.
     qsizetype stringCharacters = any;
+    /// Characters between two strings, brackets, commas or colons: a number, a flag or null, and the
+    /// white space around it. No value of a record needs more than a few dozen, and the parser holds a
+    /// token whole, twice over.
+    qsizetype tokenCharacters = 100;
 };
 
 /// The bounds of the text that Read<T> takes. The answers of the web service narrow them, each beside

@@ -142,11 +142,11 @@ void StoredFile::SetAside(const std::exception& error) {
     Log::Error(QStringLiteral("Cannot load %1: %2. %3").arg(path, error.what(), outcome));
 }
 
-void StoredFile::Ask(Encode encode, Promise done) {
+void StoredFile::Ask(Encode encode, std::optional<Promise> done) {
     std::unique_lock lock(writes->mutex);
     writes->pending = std::move(encode);
     if (done)
-        writes->waiting.push_back(std::move(done));
+        writes->waiting.push_back(std::move(*done));
     if (writes->writerRuns || writes->startDue)
         return;
     // The saves of one frame, and those before the first, become one write.
@@ -236,7 +236,7 @@ void StoredFile::WriteWhatIsPending(const std::shared_ptr<Writes>& writes) {
             });
         }
         for (const Promise& done : waiting)
-            done->set_value(written);
+            done.Resolve(written);
 
         lock.lock();
     }

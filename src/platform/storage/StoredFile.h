@@ -88,15 +88,14 @@ public:
     /// reported to StorageReports.
     template <Record T>
     void Save(const T& record) {
-        Ask(Encoder(record), nullptr);
+        Ask(Encoder(record), std::nullopt);
     }
     /// The same, with a future that tells whether the file holds this content or a later one.
     template <Record T>
-    std::future<bool> SaveInBackground(const T& record) {
-        auto done = std::make_shared<std::promise<bool>>();
-        std::future<bool> result = done->get_future();
-        Ask(Encoder(record), std::move(done));
-        return result;
+    Background<bool> SaveInBackground(const T& record) {
+        const Promise done;
+        Ask(Encoder(record), done);
+        return done.Future();
     }
 
     /// Waits until every save asked for of every stored file is on disk, or until `deadline`. Returns
@@ -107,7 +106,7 @@ public:
 
 private:
     using Encode = std::function<QByteArray()>;
-    using Promise = std::shared_ptr<std::promise<bool>>;
+    using Promise = BackgroundPromise<bool>;
 
     /// What the saves of one file, on any thread, have in common.
     struct Writes {
@@ -134,7 +133,7 @@ private:
     void ReadOrSetAside(const std::function<void(const QByteArray&)>& read);
     /// Renames the file that `error` found unreadable out of the way, when it can.
     void SetAside(const std::exception& error);
-    void Ask(Encode encode, Promise done);
+    void Ask(Encode encode, std::optional<Promise> done);
     static void Start(const std::shared_ptr<Writes>& writes);
     /// Hands the file to the one writer of all files.
     static void Queue(const std::shared_ptr<Writes>& writes);

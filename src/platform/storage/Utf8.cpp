@@ -1,5 +1,7 @@
 #include "platform/storage/Utf8.h"
 
+#include <QStringDecoder>
+
 namespace Utf8 {
 
 QByteArray Encode(const QString& text) {
@@ -11,12 +13,12 @@ QByteArray Encode(const QString& text) {
 }
 
 QString Decode(QByteArrayView bytes) {
-    constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
     if (bytes.isEmpty())
         return QStringLiteral("");
-    // Qt drops one leading mark.
-    const QString text = QString::fromUtf8(bytes);
-    return bytes.startsWith(byteOrderMark) ? QChar(QChar::ByteOrderMark) + text : text;
+    // Qt drops one leading mark by default. Kept by the decoder itself, since adding it afterwards would
+    // copy the whole text.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
 }
 
 } // namespace Utf8

@@ -1,5 +1,6 @@
 import QtQuick
 import Pulsara.Platform
+import Pulsara.Shell
 import Pulsara.Recordings
 
 // One low bar and no dimming: the kit is what there is to watch.
@@ -14,6 +15,7 @@ PanelRecordPlay {
     txName: name
     txTime: clock
     txEndTime: length
+    txFailed: failure
 
     component Key: UiButton {
         anchors.verticalCenter: parent.verticalCenter
@@ -38,7 +40,7 @@ PanelRecordPlay {
             sprite: "arrow_back"
             onClicked: panel.Hide()
         }
-        UiLabel {
+        ShownName {
             id: name
             objectName: "name"
             anchors.left: seek.left
@@ -52,6 +54,7 @@ PanelRecordPlay {
             anchors.right: seek.right
             anchors.rightMargin: 28
             anchors.verticalCenter: name.verticalCenter
+            visible: !panel.failed
 
             UiLabel {
                 id: clock
@@ -75,6 +78,21 @@ PanelRecordPlay {
                 color: Theme.textMuted
             }
         }
+        // In place of the controls, which could only do nothing.
+        UiLabel {
+            id: failure
+            objectName: "replayFailed"
+            anchors.left: name.left
+            anchors.right: parent.right
+            anchors.top: name.bottom
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: Theme.gap
+            anchors.bottomMargin: Theme.gap / 2
+            visible: panel.failed
+            verticalAlignment: Text.AlignVCenter
+            lines: 2
+            color: Theme.danger
+        }
         UiSlider {
             id: seek
             objectName: "seek"
@@ -83,6 +101,7 @@ PanelRecordPlay {
             anchors.bottom: parent.bottom
             anchors.leftMargin: Theme.gap
             anchors.rightMargin: Theme.gap / 2
+            visible: !panel.failed
             onPointerDown: panel.OnPointerDown()
             onPointerUp: panel.OnPointerUp()
         }
@@ -92,6 +111,7 @@ PanelRecordPlay {
             anchors.rightMargin: Theme.gap
             height: parent.height
             spacing: Theme.gap / 2
+            visible: !panel.failed
 
             Key {
                 objectName: "backward"

@@ -97,6 +97,7 @@ struct MlWord {
     Phrase record_rename_text_input;
     Phrase record_rename_cancel;
     Phrase record_rename_rename;
+    Phrase record_play_failed;
 
     Phrase menu_back;
     Phrase menu_open_drum;

@@ -66,15 +66,23 @@ const std::unordered_map<char32_t, const char*> unicodeReplacementMap{
     {0xFE0F, ""},    // variation selector-16
 };
 
-// They would turn the rest of a name, or the row around it, the other way.
-bool IsDirectionControl(char32_t code) {
-    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
-           (code >= 0x2066 && code <= 0x2069);
+/// What a name never shows: the controls (C0 and C1), which the fonts draw as boxes, and the format
+/// characters, which draw nothing or turn the rest of a name, or the row around it, the other way. Both
+/// would also part the marks of one letter into piles of their own.
+bool IsLeftOut(char32_t code) {
+    const auto category = QChar::category(code);
+    return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+/// A line break or a tab parts two words, and so stands as a space.
+bool IsBlankControl(char32_t code) {
+    return QChar::category(code) == QChar::Other_Control && QChar::isSpace(code);
 }
 
 /// Counts the marks on the latest letter. Real words put at most two of a kind on one letter: those that
 /// stack above or below (with a combining class), and the others, such as the vowel signs of Devanagari.
-/// More, piled up, reach into the line above or below.
+/// More, piled up, reach into the line above or below. An enclosing mark, as in a keycap, surrounds all
+/// that comes before it, so a letter has one at most, and nothing is stacked onto it.
 class MarkPile {
 public:
     /// Whether the character may stay; a character that is no mark starts a new letter.
@@ -84,16 +92,24 @@ public:
             NewLetter();
             return true;
         }
+        if (enclosed)
+            return false;
+        if (category == QChar::Mark_Enclosing)
+            return enclosed = true;
         int& count = QChar::combiningClass(code) != 0 ? stacking : others;
         return ++count <= mostOfAKind;
     }
 
-    void NewLetter() { stacking = others = 0; }
+    void NewLetter() {
+        stacking = others = 0;
+        enclosed = false;
+    }
 
 private:
     static constexpr int mostOfAKind = 2;
     int stacking = 0;
     int others = 0;
+    bool enclosed = false;
 };
 
 } // namespace
@@ -113,7 +129,10 @@ QString UnicodeReplacer::Replace(const QString& input, qsizetype limit) {
             if (*entry->second != '\0')
                 marks.NewLetter();
             result += QLatin1String(entry->second);
-        } else if (!IsDirectionControl(code) && marks.Admit(code)) {
+        } else if (IsBlankControl(code)) {
+            marks.NewLetter();
+            result += u' ';
+        } else if (!IsLeftOut(code) && marks.Admit(code)) {
             result += character;
         }
     }

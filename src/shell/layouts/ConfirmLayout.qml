@@ -22,6 +22,7 @@ ConfirmPanel {
     trImage: card
     txTitle: title
     txContent: content
+    txName: name
     txYes: yes.label
     txNo: no.label
 
@@ -68,6 +69,14 @@ ConfirmPanel {
                         width: column.width
                         alignment: Text.AlignHCenter
                     }
+                }
+                ShownName {
+                    id: name
+                    objectName: "dialogName"
+                    width: parent.width
+                    visible: text !== ""
+                    lines: 2
+                    alignment: Text.AlignHCenter
                 }
                 Column {
                     id: extra

@@ -1,7 +1,6 @@
 #include "shell/lists/RecordingRow.h"
 
 #include "platform/core/Log.h"
-#include "shell/language/UnicodeReplacer.h"
 
 #include <algorithm>
 
@@ -19,8 +18,8 @@ QString RecordingRow::LengthText(double seconds) {
 }
 
 void RecordingRow::Describe(const QString& name, const QString& userName, double seconds) {
-    txSongName->SetText(UnicodeReplacer::Replace(name, nameLimit));
-    txUserName->SetText(UnicodeReplacer::Replace(userName, userNameLimit));
+    txSongName->SetName(name, nameLimit);
+    txUserName->SetName(userName, userNameLimit);
     txSongLength->SetText(LengthText(seconds));
 }
 

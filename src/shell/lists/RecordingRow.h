@@ -3,6 +3,7 @@
 #include "platform/scene/Delegates.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "shell/language/NameLabel.h"
 #include "shell/lists/ListCell.h"
 
 /// A row that shows a recording, stored or online. RowFaceLayout draws it.
@@ -10,8 +11,8 @@ class RecordingRow : public ListCell {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A base class")
-    LAYOUT_FIELD(Label*, txSongName)
-    LAYOUT_FIELD(Label*, txUserName)
+    LAYOUT_FIELD(NameLabel*, txSongName)
+    LAYOUT_FIELD(NameLabel*, txUserName)
     LAYOUT_FIELD(Label*, txSongLength)
     LAYOUT_FIELD(Picture*, imgPremium)
 

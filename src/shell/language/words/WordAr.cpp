@@ -89,6 +89,7 @@ const MlWord& WordAr() {
         .record_rename_text_input = "اسم التسجيل",
         .record_rename_cancel = "إلغاء",
         .record_rename_rename = "إعادة التسمية",
+        .record_play_failed = "تعذّرت قراءة هذا التسجيل.",
 
         .menu_back = "رجوع",
         .menu_open_drum = "تحميل طقم",

@@ -90,6 +90,7 @@ const MlWord& WordCn() {
         .record_rename_text_input = "录音名称",
         .record_rename_cancel = "取消",
         .record_rename_rename = "重命名",
+        .record_play_failed = "无法读取此录音。",
 
         .menu_back = "返回",
         .menu_open_drum = "加载鼓组",

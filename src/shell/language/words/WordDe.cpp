@@ -96,6 +96,7 @@ const MlWord& WordDe() {
         .record_rename_text_input = "Name der Aufnahme",
         .record_rename_cancel = "Abbrechen",
         .record_rename_rename = "Umbenennen",
+        .record_play_failed = "Diese Aufnahme konnte nicht gelesen werden.",
 
         .menu_back = "Zurück",
         .menu_open_drum = "Kit laden",

@@ -95,6 +95,7 @@ const MlWord& WordEn() {
         .record_rename_text_input = "Recording Name",
         .record_rename_cancel = "Cancel",
         .record_rename_rename = "Rename",
+        .record_play_failed = "This recording could not be read.",
 
         .menu_back = "Back",
         .menu_open_drum = "Load Kit",

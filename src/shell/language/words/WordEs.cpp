@@ -95,6 +95,7 @@ const MlWord& WordEs() {
         .record_rename_text_input = "Nombre de la grabación",
         .record_rename_cancel = "Cancelar",
         .record_rename_rename = "Renombrar",
+        .record_play_failed = "No se pudo leer esta grabación.",
 
         .menu_back = "Volver",
         .menu_open_drum = "Cargar kit",

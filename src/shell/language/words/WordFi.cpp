@@ -94,6 +94,7 @@ const MlWord& WordFi() {
         .record_rename_text_input = "Äänityksen nimi",
         .record_rename_cancel = "Peruuta",
         .record_rename_rename = "Vaihda nimi",
+        .record_play_failed = "Tätä äänitystä ei voitu lukea.",
 
         .menu_back = "Takaisin",
         .menu_open_drum = "Lataa setti",

@@ -97,6 +97,7 @@ const MlWord& WordFr() {
         .record_rename_text_input = "Nom de l’enregistrement",
         .record_rename_cancel = "Annuler",
         .record_rename_rename = "Renommer",
+        .record_play_failed = "Impossible de lire cet enregistrement.",
 
         .menu_back = "Retour",
         .menu_open_drum = "Charger un kit",

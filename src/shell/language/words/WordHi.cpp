@@ -91,6 +91,7 @@ const MlWord& WordHi() {
         .record_rename_text_input = "रिकॉर्डिंग का नाम",
         .record_rename_cancel = "रद्द करें",
         .record_rename_rename = "नाम बदलें",
+        .record_play_failed = "यह रिकॉर्डिंग पढ़ी नहीं जा सकी।",
 
         .menu_back = "वापस",
         .menu_open_drum = "किट लोड करें",

@@ -96,6 +96,7 @@ const MlWord& WordId() {
         .record_rename_text_input = "Nama Rekaman",
         .record_rename_cancel = "Batal",
         .record_rename_rename = "Ganti Nama",
+        .record_play_failed = "Rekaman ini tidak dapat dibaca.",
 
         .menu_back = "Kembali",
         .menu_open_drum = "Muat Kit",

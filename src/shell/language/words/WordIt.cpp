@@ -95,6 +95,7 @@ const MlWord& WordIt() {
         .record_rename_text_input = "Nome della registrazione",
         .record_rename_cancel = "Annulla",
         .record_rename_rename = "Rinomina",
+        .record_play_failed = "Impossibile leggere questa registrazione.",
 
         .menu_back = "Indietro",
         .menu_open_drum = "Carica kit",

@@ -91,6 +91,7 @@ const MlWord& WordJp() {
         .record_rename_text_input = "録音名",
         .record_rename_cancel = "キャンセル",
         .record_rename_rename = "名前を変更",
+        .record_play_failed = "この録音を読み込めませんでした。",
 
         .menu_back = "戻る",
         .menu_open_drum = "キットを開く",

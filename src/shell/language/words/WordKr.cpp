@@ -91,6 +91,7 @@ const MlWord& WordKr() {
         .record_rename_text_input = "녹음 이름",
         .record_rename_cancel = "취소",
         .record_rename_rename = "이름 바꾸기",
+        .record_play_failed = "이 녹음을 읽을 수 없습니다.",
 
         .menu_back = "뒤로",
         .menu_open_drum = "키트 불러오기",

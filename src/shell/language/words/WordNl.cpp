@@ -96,6 +96,7 @@ const MlWord& WordNl() {
         .record_rename_text_input = "Naam van de opname",
         .record_rename_cancel = "Annuleren",
         .record_rename_rename = "Hernoemen",
+        .record_play_failed = "Deze opname kon niet worden gelezen.",
 
         .menu_back = "Terug",
         .menu_open_drum = "Kit laden",

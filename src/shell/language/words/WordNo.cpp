@@ -95,6 +95,7 @@ const MlWord& WordNo() {
         .record_rename_text_input = "Navn på opptaket",
         .record_rename_cancel = "Avbryt",
         .record_rename_rename = "Gi nytt navn",
+        .record_play_failed = "Dette opptaket kunne ikke leses.",
 
         .menu_back = "Tilbake",
         .menu_open_drum = "Last inn sett",

@@ -91,6 +91,7 @@ const MlWord& WordPl() {
         .record_rename_text_input = "Nazwa nagrania",
         .record_rename_cancel = "Anuluj",
         .record_rename_rename = "Zmień nazwę",
+        .record_play_failed = "Nie udało się odczytać tego nagrania.",
 
         .menu_back = "Wróć",
         .menu_open_drum = "Wczytaj zestaw",

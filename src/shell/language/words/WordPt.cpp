@@ -95,6 +95,7 @@ const MlWord& WordPt() {
         .record_rename_text_input = "Nome da gravação",
         .record_rename_cancel = "Cancelar",
         .record_rename_rename = "Renomear",
+        .record_play_failed = "Não foi possível ler esta gravação.",
 
         .menu_back = "Voltar",
         .menu_open_drum = "Carregar kit",

@@ -93,6 +93,7 @@ const MlWord& WordRu() {
         .record_rename_text_input = "Название записи",
         .record_rename_cancel = "Отмена",
         .record_rename_rename = "Переименовать",
+        .record_play_failed = "Не удалось прочитать эту запись.",
 
         .menu_back = "Назад",
         .menu_open_drum = "Открыть установку",

@@ -96,6 +96,7 @@ const MlWord& WordSe() {
         .record_rename_text_input = "Inspelningens namn",
         .record_rename_cancel = "Avbryt",
         .record_rename_rename = "Byt namn",
+        .record_play_failed = "Den här inspelningen kunde inte läsas.",
 
         .menu_back = "Tillbaka",
         .menu_open_drum = "Läs in set",

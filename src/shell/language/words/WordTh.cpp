@@ -89,6 +89,7 @@ const MlWord& WordTh() {
         .record_rename_text_input = "ชื่อไฟล์เสียง",
         .record_rename_cancel = "ยกเลิก",
         .record_rename_rename = "เปลี่ยนชื่อ",
+        .record_play_failed = "ไม่สามารถอ่านการบันทึกนี้ได้",
 
         .menu_back = "กลับ",
         .menu_open_drum = "โหลดชุด",

@@ -94,6 +94,7 @@ const MlWord& WordTr() {
         .record_rename_text_input = "Kayıt Adı",
         .record_rename_cancel = "İptal",
         .record_rename_rename = "Yeniden Adlandır",
+        .record_play_failed = "Bu kayıt okunamadı.",
 
         .menu_back = "Geri",
         .menu_open_drum = "Set Yükle",

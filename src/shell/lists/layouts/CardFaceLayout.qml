@@ -1,5 +1,6 @@
 import QtQuick
 import Pulsara.Platform
+import Pulsara.Shell
 import Pulsara.Catalogue
 
 // What the cards of both preset lists share: the kit on a small stage, and two lines of text at its foot.
@@ -71,7 +72,7 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: face.clicked()
     }
-    UiLabel {
+    ShownName {
         id: nameLabel
         objectName: "name"
         anchors.left: detailLabel.left
@@ -81,7 +82,8 @@ Item {
         height: 58
         bold: true
     }
-    UiLabel {
+    // The sharer's name on a shared kit, the date on a stored one.
+    ShownName {
         id: detailLabel
         objectName: "detail"
         anchors.left: parent.left

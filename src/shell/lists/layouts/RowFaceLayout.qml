@@ -42,7 +42,7 @@ Item {
         width: 92
         sprite: "play_arrow"
     }
-    UiLabel {
+    ShownName {
         id: nameLabel
         objectName: "name"
         anchors.left: icon.right
@@ -51,7 +51,7 @@ Item {
         y: userLabel.text === "" ? (face.height - height) / 2 : 12
         bold: true
     }
-    UiLabel {
+    ShownName {
         id: userLabel
         objectName: "user"
         anchors.left: nameLabel.left
