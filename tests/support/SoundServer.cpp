@@ -157,7 +157,13 @@ SoundServer::Recording::Recording(const QStringList& command, const std::vector<
 }
 
 SoundServer::Recording::Recording(Recording&&) noexcept = default;
-SoundServer::Recording& SoundServer::Recording::operator=(Recording&&) noexcept = default;
+SoundServer::Recording& SoundServer::Recording::operator=(Recording&& other) noexcept {
+    if (this != &other) {
+        const Recording ended(std::move(*this));
+        shared = std::move(other.shared);
+    }
+    return *this;
+}
 
 SoundServer::Recording::~Recording() {
     if (!shared)

@@ -31,8 +31,12 @@ void SoundPool::Open(int streamCount) {
     if (std::exchange(opened, true))
         return;
     mixer = std::make_unique<Mixer>(streamCount);
-    if (output == Output::device && !Log::Guard([this] { device = std::make_unique<AudioDevice>(*mixer); }))
-        mixer.reset();
+    if (output == Output::device)
+        device = std::make_unique<AudioDevice>(*mixer);
+}
+
+bool SoundPool::HasOutput() const {
+    return output == Output::manual || (device && device->IsPlaying());
 }
 
 int SoundPool::Load(const QString& path, Origin origin) {

@@ -51,6 +51,8 @@ struct MlWord {
     Phrase edit_duplicate_set;
     Phrase edit_info;
     Phrase audio_mixer_title;
+    /// While there is no sound output at all.
+    Phrase audio_no_output;
 
     Phrase new_drum_set_title;
     Phrase new_drum_set_info;

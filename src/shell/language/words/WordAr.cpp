@@ -44,6 +44,7 @@ const MlWord& WordAr() {
         .edit_duplicate_set = "نسخ الطقم",
         .edit_info = "• اسحب وأفلت لإضافة الطبول\n• استخدم إصبعين للتدوير وتغيير الحجم",
         .audio_mixer_title = "مازج الصوت",
+        .audio_no_output = "لا يوجد مخرج صوت: لن يُسمع أو يُسجَّل شيء حتى يتم العثور على واحد.",
 
         .new_drum_set_title = "طقم طبول جديد",
         .new_drum_set_info = "أدخل اسمًا للطقم الجديد.",

@@ -49,6 +49,8 @@ const MlWord& WordDe() {
         .edit_duplicate_set = "Kit duplizieren",
         .edit_info = "• Trommeln zum Hinzufügen herausziehen\n• Mit zwei Fingern drehen und skalieren",
         .audio_mixer_title = "Mischpult",
+        .audio_no_output =
+            "Keine Tonausgabe: Bis eine gefunden ist, ist nichts zu hören und nichts aufzunehmen.",
 
         .new_drum_set_title = "Neues Drumkit",
         .new_drum_set_info = "Gib einen Namen für das neue Kit ein.",

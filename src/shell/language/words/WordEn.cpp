@@ -49,6 +49,7 @@ const MlWord& WordEn() {
         .edit_duplicate_set = "Duplicate Kit",
         .edit_info = "• Drag and drop to add drums\n• Use two fingers to rotate and resize",
         .audio_mixer_title = "Audio Mixer",
+        .audio_no_output = "No sound output: nothing can be heard or captured until one is found.",
 
         .new_drum_set_title = "New Drum Kit",
         .new_drum_set_info = "Please enter a name for the new kit.",

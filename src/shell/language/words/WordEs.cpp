@@ -49,6 +49,7 @@ const MlWord& WordEs() {
         .edit_duplicate_set = "Duplicar kit",
         .edit_info = "• Arrastra y suelta para añadir piezas\n• Usa dos dedos para girar y cambiar el tamaño",
         .audio_mixer_title = "Mezclador",
+        .audio_no_output = "No hay salida de sonido: no se oye ni se graba nada hasta encontrar una.",
 
         .new_drum_set_title = "Nuevo kit de batería",
         .new_drum_set_info = "Escribe un nombre para el nuevo kit.",

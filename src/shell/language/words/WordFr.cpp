@@ -51,6 +51,7 @@ const MlWord& WordFr() {
         .edit_info =
             "• Glissez-déposez pour ajouter des éléments\n• Pivotez et redimensionnez avec deux doigts",
         .audio_mixer_title = "Table de mixage",
+        .audio_no_output = "Aucune sortie audio : rien ne s'entend ni ne s'enregistre tant qu'elle manque.",
 
         .new_drum_set_title = "Nouveau kit de batterie",
         .new_drum_set_info = "Saisissez un nom pour le nouveau kit.",

@@ -44,6 +44,7 @@ const MlWord& WordKr() {
         .edit_duplicate_set = "키트 복제",
         .edit_info = "• 끌어다 놓아 드럼 추가\n• 두 손가락으로 회전 및 크기 조절",
         .audio_mixer_title = "오디오 믹서",
+        .audio_no_output = "소리 출력이 없습니다. 찾을 때까지 아무것도 들리지 않고 녹음할 수도 없습니다.",
 
         .new_drum_set_title = "새 드럼 키트",
         .new_drum_set_info = "새 키트의 이름을 입력하세요.",

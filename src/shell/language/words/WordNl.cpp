@@ -49,6 +49,7 @@ const MlWord& WordNl() {
         .edit_duplicate_set = "Kit dupliceren",
         .edit_info = "• Sleep drums om ze toe te voegen\n• Draai en schaal met twee vingers",
         .audio_mixer_title = "Mengpaneel",
+        .audio_no_output = "Geen geluidsuitgang: er is niets te horen of op te nemen tot er een is gevonden.",
 
         .new_drum_set_title = "Nieuwe drumkit",
         .new_drum_set_info = "Voer een naam in voor de nieuwe kit.",

@@ -49,6 +49,7 @@ const MlWord& WordNo() {
         .edit_duplicate_set = "Dupliser sett",
         .edit_info = "• Dra og slipp for å legge til trommer\n• Roter og endre størrelse med to fingre",
         .audio_mixer_title = "Lydmikser",
+        .audio_no_output = "Ingen lydutgang: ingenting høres eller tas opp før en blir funnet.",
 
         .new_drum_set_title = "Nytt trommesett",
         .new_drum_set_info = "Skriv inn et navn på det nye settet.",

@@ -45,6 +45,8 @@ const MlWord& WordPl() {
         .edit_duplicate_set = "Powiel zestaw",
         .edit_info = "• Przeciągnij i upuść, aby dodać bębny\n• Obracaj i skaluj dwoma palcami",
         .audio_mixer_title = "Mikser",
+        .audio_no_output =
+            "Brak wyjścia dźwięku: nic nie słychać ani nie da się nagrywać, dopóki się nie znajdzie.",
 
         .new_drum_set_title = "Nowy zestaw perkusyjny",
         .new_drum_set_info = "Wpisz nazwę nowego zestawu.",

@@ -49,6 +49,7 @@ const MlWord& WordSe() {
         .edit_duplicate_set = "Duplicera set",
         .edit_info = "• Dra och släpp för att lägga till trummor\n• Rotera och ändra storlek med två fingrar",
         .audio_mixer_title = "Ljudmixer",
+        .audio_no_output = "Ingen ljudutgång: inget hörs eller spelas in förrän en hittas.",
 
         .new_drum_set_title = "Nytt trumset",
         .new_drum_set_info = "Ange ett namn på det nya setet.",

@@ -48,6 +48,7 @@ const MlWord& WordTr() {
         .edit_duplicate_set = "Seti Çoğalt",
         .edit_info = "• Davul eklemek için sürükleyip bırak\n• İki parmakla döndür ve boyutlandır",
         .audio_mixer_title = "Ses Mikseri",
+        .audio_no_output = "Ses çıkışı yok: bir tane bulunana kadar hiçbir şey duyulmaz ve kaydedilemez.",
 
         .new_drum_set_title = "Yeni Davul Seti",
         .new_drum_set_info = "Yeni set için bir ad gir.",

@@ -1,0 +1,185 @@
+#include "engine/SoundRecord.h"
+#include "support/Play.h"
+#include "support/SoundServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+/// How long a stroke may take to reach the sink, or the output to come back, on a slow machine.
+constexpr double patience = 15;
+
+/// The app plays to a sound server of the test's own, and the strokes are counted at its sink.
+class SoundOutputJourney : public RigTest {
+protected:
+    void SetUp() override {
+        if (!server.IsUp())
+            GTEST_SKIP() << server.Failure().toStdString();
+        soundOutput = SoundPool::Output::device;
+    }
+
+    /// Steps frames until `done` holds or `realSeconds` have passed, and says which.
+    bool StepUntil(const std::function<bool()>& done, double realSeconds = patience) {
+        const QDeadlineTimer deadline(qRound64(realSeconds * 1000));
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            Step();
+        }
+        return true;
+    }
+
+    /// Strikes the snare until a stroke is heard, and says whether one was.
+    bool ComesBack(const SoundServer::Recording& heard) {
+        const QDeadlineTimer deadline(qRound64(2 * patience * 1000));
+        while (!deadline.hasExpired()) {
+            if (Strokes(heard, 1, 1) == 1)
+                return true;
+        }
+        return false;
+    }
+
+    /// Strikes the snare `count` times, each once the last has rung out, and counts those heard. A stroke
+    /// that is not heard within `wait` real seconds counts as lost.
+    int Strokes(const SoundServer::Recording& heard, int count, double wait = 3) {
+        const QVector2D snare = LivePiece("pop:snare").Position();
+        int counted = 0;
+        for (int stroke = 0; stroke < count; ++stroke) {
+            const std::size_t before = heard.Onsets().size();
+            TapAt(snare);
+            if (StepUntil([&] { return heard.Onsets().size() > before; }, wait))
+                ++counted;
+            // It has rung out once the sink has been silent for a while.
+            StepUntil([&] {
+                const auto gaps = heard.Gaps(0.2);
+                return !gaps.empty() && gaps.back().end == heard.FrameCount();
+            });
+        }
+        return counted;
+    }
+
+    /// The button shows only while touches do not reach the kit.
+    void PressCapture() {
+        DrumManager::instance->SetModeOther();
+        SoundRecord::instance->SetButtonShown(true);
+        Tap("btCapture");
+        SoundRecord::instance->SetButtonShown(false);
+        DrumManager::instance->SetModePlay();
+    }
+
+    SoundServer server;
+};
+
+TEST_F(SoundOutputJourney, TheOutputComesBackAfterTheServerRestarts) {
+    LaunchToPlay(*this);
+    {
+        const SoundServer::Recording heard = server.Record();
+        EXPECT_EQ(Strokes(heard, 5), 5);
+    }
+    server.Restart();
+    const SoundServer::Recording heard = server.Record();
+    ASSERT_TRUE(ComesBack(heard));
+    EXPECT_EQ(Strokes(heard, 5), 5);
+    EXPECT_TRUE(SoundPool::instance->HasOutput());
+    EXPECT_THAT(log.TakeErrors(), Contains("The sound output was lost. Trying again every second."));
+    EXPECT_THAT(log.infos, Contains("The sound output is back"));
+}
+
+TEST_F(SoundOutputJourney, WithoutAnyOutputItSaysSoUntilAServerComesUp) {
+    server.Kill();
+    LaunchToPlay(*this);
+    ASSERT_TRUE(StepUntil([&] { return Find("noOutputNotice"); }));
+    EXPECT_EQ(Get<Label>("noOutputText").Text(),
+              "No sound output: nothing can be heard or captured until one is found.");
+    // A capture would hold nothing, so it does not pretend to run.
+    PressCapture();
+    EXPECT_FALSE(SoundRecord::instance->IsRecording());
+    EXPECT_EQ(Find("captureFrame"), nullptr);
+
+    server.Start();
+    const SoundServer::Recording heard = server.Record();
+    ASSERT_TRUE(ComesBack(heard));
+    EXPECT_EQ(Strokes(heard, 5), 5);
+    EXPECT_EQ(Find("noOutputNotice"), nullptr);
+    PressCapture();
+    EXPECT_TRUE(SoundRecord::instance->IsRecording());
+    PressCapture();
+    WaitUntil([] { return !SoundRecord::instance->audioRenderer->IsSaving(); });
+    EXPECT_THAT(QDir(DataFolder()).entryList({"*.wav"}), SizeIs(1));
+    const QStringList errors = log.TakeErrors();
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_TRUE(errors[0].startsWith("No sound output, so there is no sound for now: "))
+        << errors[0].toStdString();
+    EXPECT_THAT(log.infos, Contains("The sound output is back"));
+}
+
+TEST_F(SoundOutputJourney, ACaptureKeepsEveryStrokeAcrossAKill) {
+    LaunchToPlay(*this);
+    SoundServer::Recording heard = server.Record();
+    PressCapture();
+    EXPECT_EQ(Strokes(heard, 5), 5);
+    server.Kill();
+    // Unheard, they still reach the capture, at the pace of the sound.
+    const QVector2D snare = LivePiece("pop:snare").Position();
+    for (int stroke = 0; stroke < 5; ++stroke) {
+        TapAt(snare);
+        const QDeadlineTimer rungOut(700);
+        StepUntil([&] { return rungOut.hasExpired(); });
+    }
+    server.Start();
+    heard = server.Record();
+    ASSERT_TRUE(ComesBack(heard));
+    EXPECT_EQ(Strokes(heard, 5), 5);
+    PressCapture();
+    WaitUntil([] { return !SoundRecord::instance->audioRenderer->IsSaving(); });
+    const QStringList files = QDir(DataFolder()).entryList({"*.wav"});
+    ASSERT_THAT(files, SizeIs(1));
+    // The strokes that the return of the output needed count too.
+    EXPECT_GE(Sound::Read(DataFolder() + '/' + files[0]).Onsets().size(), 16u);
+    log.TakeErrors();
+}
+
+TEST_F(SoundOutputJourney, AStalledServerIsHeardAgainOnceItRuns) {
+    LaunchToPlay(*this);
+    server.Stop();
+    ASSERT_TRUE(StepUntil([&] { return Find("noOutputNotice"); }));
+    EXPECT_FALSE(SoundPool::instance->HasOutput());
+    server.Continue();
+    const SoundServer::Recording heard = server.Record();
+    ASSERT_TRUE(ComesBack(heard));
+    EXPECT_EQ(Strokes(heard, 5), 5);
+    EXPECT_EQ(Find("noOutputNotice"), nullptr);
+    EXPECT_THAT(log.TakeErrors(),
+                Contains("The sound output stopped taking sound. Waiting for it to run again."));
+}
+
+TEST_F(SoundOutputJourney, TheAppEndsAtOnceWhileTheServerIsStopped) {
+    LaunchToPlay(*this);
+    {
+        const SoundServer::Recording heard = server.Record();
+        ASSERT_EQ(Strokes(heard, 1), 1);
+    }
+    server.Stop();
+    // The output may notice the stall, or not, before the end.
+    TapAt(LivePiece("pop:snare").Position());
+    Step(12);
+    QElapsedTimer ending;
+    ending.start();
+    Quit();
+    EXPECT_LT(ending.elapsed(), 2000);
+    // What still waits for the server ends with it, and a new start waits for that.
+    server.Kill();
+    server.Start();
+    LaunchToPlay(*this);
+    const SoundServer::Recording heard = server.Record();
+    ASSERT_TRUE(ComesBack(heard));
+    log.TakeErrors();
+}
+
+} // namespace
