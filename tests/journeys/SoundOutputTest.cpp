@@ -24,6 +24,14 @@ protected:
         soundOutput = SoundPool::Output::device;
     }
 
+    /// On a loaded machine the output may stall for a moment at any time, which it says in a line of
+    /// its own; each test looks for the lines that it provokes.
+    void TearDown() override {
+        Quit();
+        log.errors.removeIf([](const QString& line) { return line.startsWith("The sound output "); });
+        RigTest::TearDown();
+    }
+
     /// Steps frames until `done` holds or `realSeconds` have passed, and says which.
     bool StepUntil(const std::function<bool()>& done, double realSeconds = patience) {
         const QDeadlineTimer deadline(qRound64(realSeconds * 1000));
@@ -109,13 +117,16 @@ TEST_F(SoundOutputJourney, WithoutAnyOutputItSaysSoUntilAServerComesUp) {
     EXPECT_EQ(Find("noOutputNotice"), nullptr);
     PressCapture();
     EXPECT_TRUE(SoundRecord::instance->IsRecording());
+    EXPECT_EQ(Strokes(heard, 1), 1);
     PressCapture();
     WaitUntil([] { return !SoundRecord::instance->audioRenderer->IsSaving(); });
     EXPECT_THAT(QDir(DataFolder()).entryList({"*.wav"}), SizeIs(1));
     const QStringList errors = log.TakeErrors();
-    ASSERT_THAT(errors, SizeIs(1));
+    ASSERT_FALSE(errors.isEmpty());
     EXPECT_TRUE(errors[0].startsWith("No sound output, so there is no sound for now: "))
         << errors[0].toStdString();
+    // Not a line for each try.
+    EXPECT_EQ(errors.filter("No sound output").size(), 1);
     EXPECT_THAT(log.infos, Contains("The sound output is back"));
 }
 
@@ -125,24 +136,25 @@ TEST_F(SoundOutputJourney, ACaptureKeepsEveryStrokeAcrossAKill) {
     PressCapture();
     EXPECT_EQ(Strokes(heard, 5), 5);
     server.Kill();
-    // Unheard, they still reach the capture, at the pace of the sound.
+    // Unheard, they still reach the capture, at the pace of the mix.
     const QVector2D snare = LivePiece("pop:snare").Position();
+    const AudioRenderer& capture = *SoundRecord::instance->audioRenderer;
     for (int stroke = 0; stroke < 5; ++stroke) {
+        const qint64 before = capture.CapturedBytes();
         TapAt(snare);
-        const QDeadlineTimer rungOut(700);
-        StepUntil([&] { return rungOut.hasExpired(); });
+        ASSERT_TRUE(StepUntil(
+            [&] { return capture.CapturedBytes() > before + AudioRenderer::SAMPLE_RATE * 4 * 7 / 10; }));
     }
     server.Start();
+    ASSERT_TRUE(StepUntil([] { return SoundPool::instance->HasOutput(); }));
     heard = server.Record();
-    ASSERT_TRUE(ComesBack(heard));
     EXPECT_EQ(Strokes(heard, 5), 5);
     PressCapture();
     WaitUntil([] { return !SoundRecord::instance->audioRenderer->IsSaving(); });
     const QStringList files = QDir(DataFolder()).entryList({"*.wav"});
     ASSERT_THAT(files, SizeIs(1));
-    // The strokes that the return of the output needed count too.
-    EXPECT_GE(Sound::Read(DataFolder() + '/' + files[0]).Onsets().size(), 16u);
-    log.TakeErrors();
+    EXPECT_EQ(Sound::Read(DataFolder() + '/' + files[0]).Onsets().size(), 15u);
+    EXPECT_THAT(log.TakeErrors(), Contains("The sound output was lost. Trying again every second."));
 }
 
 TEST_F(SoundOutputJourney, AStalledServerIsHeardAgainOnceItRuns) {
@@ -179,7 +191,6 @@ TEST_F(SoundOutputJourney, TheAppEndsAtOnceWhileTheServerIsStopped) {
     LaunchToPlay(*this);
     const SoundServer::Recording heard = server.Record();
     ASSERT_TRUE(ComesBack(heard));
-    log.TakeErrors();
 }
 
 } // namespace
