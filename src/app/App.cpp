@@ -26,14 +26,16 @@ void ConnectShell() {
     QObject::connect(surface, &DrumManager::menuWanted, panels, &CanvasPanel::ShowGameMenu);
     QObject::connect(surface, &DrumManager::recordingStopped, panels, &CanvasPanel::ShowRecorStop);
     SoundRecord* record = SoundRecord::instance;
-    const auto showRecord = [panels, record] {
-        record->SetButtonShown(panels->NowPanel() == CanvasPanel::State::main_menu);
-        // Every panel may have changed the language.
+    const auto sayFailure = [record] {
         const MultiLanguage& language = *MultiLanguage::instance;
         language.SetText(record->txSaveFailed, language.Language().record_capture_save_failed);
     };
-    QObject::connect(panels, &CanvasPanel::changed, record, showRecord);
-    QObject::connect(record, &SoundRecord::saveFailedChanged, record, showRecord);
+    QObject::connect(panels, &CanvasPanel::changed, record, [panels, record, sayFailure] {
+        record->SetButtonShown(panels->NowPanel() == CanvasPanel::State::main_menu);
+        // Every panel may have changed the language.
+        sayFailure();
+    });
+    QObject::connect(record, &SoundRecord::saveFailedChanged, record, sayFailure);
 }
 
 void ConnectEditor() {

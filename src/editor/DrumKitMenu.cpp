@@ -17,8 +17,28 @@ void DrumKitMenu::Hide() {
     SetActive(false);
 }
 
+namespace {
+
+constexpr double kitFullSeconds = 4;
+
+} // namespace
+
 void DrumKitMenu::SetLanguage() {
-    MultiLanguage::instance->SetText(edit_info, MultiLanguage::instance->Language().edit_info);
+    const MlWord& words = MultiLanguage::instance->Language();
+    MultiLanguage::instance->SetText(edit_info, KitFull() ? words.edit_kit_full : words.edit_info);
+}
+
+void DrumKitMenu::ShowKitFull() {
+    StopRoutine(kitFullNotice);
+    kitFullNotice = StartRoutine(IShowKitFull());
+}
+
+Routine DrumKitMenu::IShowKitFull() {
+    SetKitFull(true);
+    SetLanguage();
+    co_await Seconds(kitFullSeconds);
+    SetKitFull(false);
+    SetLanguage();
 }
 
 void DrumKitMenu::PlayAudio(int xIndex) {

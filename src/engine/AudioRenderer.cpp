@@ -8,7 +8,6 @@
 
 #include <QDataStream>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -55,38 +54,26 @@ QString FileStem(const QDateTime& time) {
 /// Gives a draft that a killed run left behind the header of its whole frames and its name by the time
 /// of its last write. A draft without a single frame is removed.
 void SaveLeftDraft() {
-    const QString path = AudioRenderer::DraftPath();
-    const QFileInfo draft(path);
-    if (!draft.exists())
-        return;
-    const qint64 dataSize = std::min((draft.size() - AudioRenderer::HEADER_SIZE) / AudioRenderer::blockAlign *
-                                         AudioRenderer::blockAlign,
-                                     AudioRenderer::mostDataBytes);
     // In the wall clock's reckoning: the local time, labelled UTC.
-    const QDateTime local = draft.lastModified();
-    const QDateTime written(local.date(), local.time(), Qt::UTC);
-
-    QFile file(path);
-    QString outcome;
-    // Its sizes may be those of the placeholder or, when the run ended within a save, the final ones.
-    const auto isCapture = [&file] {
-        const QByteArray start = file.read(16);
-        return start.size() == 16 && start.startsWith("RIFF") && start.sliced(8) == "WAVEfmt ";
+    const auto stemOf = [](const QDateTime& local) {
+        return FileStem(QDateTime(local.date(), local.time(), Qt::UTC));
     };
-    if (dataSize > 0 && file.open(QIODevice::ReadWrite) && isCapture() &&
-        file.resize(AudioRenderer::HEADER_SIZE + dataSize) && file.seek(0) &&
-        file.write(AddHeader(dataSize)) == AudioRenderer::HEADER_SIZE && file.flush()) {
-        file.close();
-        if (CaptureWriter::MoveToFreeName(path, FileStem(written), outcome)) {
-            Log::Info("Saved the capture that an earlier run left unfinished as " + outcome);
-            return;
-        }
-    }
-    file.close();
-    if (QFile::remove(path))
+    const CaptureWriter::Recovery recovery =
+        CaptureWriter::Recover(AudioRenderer::DraftPath(), AudioRenderer::blockAlign,
+                               AudioRenderer::mostDataBytes, AddHeader, stemOf);
+    switch (recovery.kind) {
+    case CaptureWriter::Recovery::Kind::none:
+        break;
+    case CaptureWriter::Recovery::Kind::saved:
+        Log::Info("Saved the capture that an earlier run left unfinished as " + recovery.outcome);
+        break;
+    case CaptureWriter::Recovery::Kind::removed:
         Log::Info("Removed the unusable capture that an earlier run left unfinished");
-    else
-        Log::Error(QStringLiteral("Cannot remove %1: %2").arg(path, file.errorString()));
+        break;
+    case CaptureWriter::Recovery::Kind::failed:
+        Log::Error(recovery.outcome);
+        break;
+    }
 }
 
 } // namespace
@@ -111,6 +98,16 @@ void AudioRenderer::OnFrame() {
     DrainTap();
     if (full && rendering)
         emit filled();
+    // A save says its own failure.
+    if (!writer || saving)
+        return;
+    const QString refusal = writer->WriteFailure();
+    if (refusal.isEmpty()) {
+        refusalTold = false;
+    } else if (!std::exchange(refusalTold, true)) {
+        Log::Error(refusal);
+        emit saved(false);
+    }
 }
 
 void AudioRenderer::SetRendering(bool value) {
@@ -129,7 +126,7 @@ void AudioRenderer::DrainTap() {
 
 void AudioRenderer::Write(std::span<const float> audioData) {
     const auto size = static_cast<qint64>(audioData.size_bytes() / 2);
-    if (capturedBytes + size > dataLimit) {
+    if (capturedBytes + size > dataLimit || HeldBytes() + size > heldLimit) {
         full = true;
         return;
     }
@@ -157,8 +154,9 @@ void AudioRenderer::Clear() {
     outputStream.clear();
     capturedBytes = 0;
     full = false;
-    if (std::exchange(writer, nullptr))
-        QFile::remove(DraftPath());
+    refusalTold = false;
+    if (const std::unique_ptr<CaptureWriter> dropped = std::exchange(writer, nullptr))
+        dropped->Discard();
 }
 
 AudioRenderer::Result AudioRenderer::Save() {
@@ -182,6 +180,20 @@ qint64 AudioRenderer::HeldBytes() const {
     return outputStream.size() + (writer ? writer->HeldBytes() : 0);
 }
 
+bool AudioRenderer::HoldsUnwritten() const {
+    return writer && HeldBytes() > 0 && !writer->WriteFailure().isEmpty();
+}
+
+void AudioRenderer::Shelve() {
+    SetRendering(false);
+    if (capturedBytes > 0)
+        HandOver();
+}
+
+bool AudioRenderer::HasWrittenAllItCan() const {
+    return !writer || writer->HeldBytes() == 0 || !writer->WriteFailure().isEmpty();
+}
+
 Routine AudioRenderer::AwaitSave() {
     while (writer->Progress() == CaptureWriter::State::finishing)
         co_await NextFrame();
@@ -190,12 +202,15 @@ Routine AudioRenderer::AwaitSave() {
     const QString outcome = writer->Outcome();
     if (writer->Progress() == CaptureWriter::State::failed) {
         Log::Error(outcome);
+        // This failure has been said; a refusal that lasts is not said again.
+        refusalTold = !writer->WriteFailure().isEmpty();
         emit saved(false);
         co_return;
     }
     writer.reset();
     capturedBytes = 0;
     full = false;
+    refusalTold = false;
     StopRoutine(playback);
     playback = StartRoutine(ConvertToMP3(outcome.chopped(4)));
     emit saved(true);

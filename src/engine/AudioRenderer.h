@@ -48,12 +48,23 @@ public:
     qint64 HeldBytes() const;
     /// All of the capture's bytes of sound, which grow at the pace of the mix.
     qint64 CapturedBytes() const { return capturedBytes; }
+    /// Some of the capture is in memory only, since the draft cannot take it: an end of the app now
+    /// would lose it.
+    bool HoldsUnwritten() const;
+    /// Ends a capture that runs and hands all it holds to the draft, which the next start saves.
+    void Shelve();
+    /// After Shelve: the writer has written out what the disk let it.
+    bool HasWrittenAllItCan() const;
 
     /// Lowered by tests, which cannot fill 4 GiB.
     qint64 dataLimit = mostDataBytes;
+    /// What a capture may hold in memory while its draft takes nothing; then it stops. Lowered by tests.
+    qint64 heldLimit = qint64(64) << 20;
 
 signals:
+    /// Also raised, once, when the draft first refuses a capture that runs: its save would fail too.
     void saved(bool success);
+    /// The capture can take no more, and stops.
     void filled();
 
 protected:
@@ -74,6 +85,8 @@ private:
     qint64 capturedBytes = 0;
     bool full = false;
     std::unique_ptr<CaptureWriter> writer;
+    /// The draft's refusal has been said, and is not said again until a write or a save goes through.
+    bool refusalTold = false;
     bool saving = false;
     RoutineId savingRoutine = RoutineId::none;
     RoutineId playback = RoutineId::none;

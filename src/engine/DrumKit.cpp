@@ -5,6 +5,8 @@
 
 #include <QtMath>
 
+#include <limits>
+
 namespace {
 
 constexpr float drumKitScaleMin = 0.9f;
@@ -14,6 +16,18 @@ constexpr float drumKitScaleAnimationTime = 0.1f;
 constexpr float animationScaleUpSpeed =
     (drumKitScaleMax - drumKitScaleMin) / drumKitScaleAnimationTime * GameClock::stepTime;
 constexpr float animationScaleDownSpeed = 1.5f * animationScaleUpSpeed;
+
+/// The smallest touch circle that a fingertip still strikes, selects and pinches, in world units.
+constexpr float fingertipRadius = 0.5f;
+
+/// NaN becomes `otherwise`; an infinity, like any other value, its nearest bound.
+float Bounded(float value, float low, float high, float otherwise) {
+    return std::isnan(value) ? otherwise : std::clamp(value, low, high);
+}
+
+float Finite(float value, float otherwise) {
+    return std::isfinite(value) ? value : otherwise;
+}
 
 /// Returns the place that the piece keeps; a radius of 0 means that it has no such marker.
 int PlaceMarker(Node& marker, float radius, int place) {
@@ -49,13 +63,13 @@ void DrumKit::Setup(const PieceLoadRequest& request, int soundKey) {
 
 void DrumKit::Setup(float xVolume, float xPitch, float xPan, float xPosX, float xPosY, float xScale,
                     float xRotate, int xAlt, int xMute) {
-    SetVolume(xVolume);
-    SetPitch(xPitch);
-    SetPan(xPan);
+    SetVolume(Finite(xVolume, StaticData::drumKitVolume));
+    SetPitch(Finite(xPitch, StaticData::drumKitPitch));
+    SetPan(Finite(xPan, StaticData::drumKitPan));
     LoadAudioData();
-    SetLocalPosition({xPosX, xPosY});
-    SetLocalScale(xScale);
-    SetAngle(xRotate);
+    Place({xPosX, xPosY});
+    Resize(xScale);
+    SetAngle(Finite(xRotate, StaticData::drumKitRotate));
     SetAlt(xAlt);
     SetMute(xMute);
 }
@@ -78,6 +92,27 @@ QRectF DrumKit::SpriteRect() const {
     return {0, 0, side, side};
 }
 
+void DrumKit::Place(QVector2D xPosition) {
+    // Before the surface has measured the canvas there is nothing to keep the piece on.
+    const float width = StaticData::maxWorldX > 0 ? StaticData::maxWorldX : std::numeric_limits<float>::max();
+    const float height =
+        StaticData::maxWorldY > 0 ? StaticData::maxWorldY : std::numeric_limits<float>::max();
+    SetLocalPosition({Bounded(xPosition.x(), -width, width, 0), Bounded(xPosition.y(), -height, height, 0)});
+}
+
+void DrumKit::Resize(float xScale) {
+    SetLocalScale(Bounded(xScale, SmallestScale(), LargestScale(), StaticData::drumKitScale));
+}
+
+float DrumKit::SmallestScale() const {
+    return assets.shape.radius > 0 ? fingertipRadius / assets.shape.radius : StaticData::drumKitScale;
+}
+
+float DrumKit::LargestScale() const {
+    const float width = StaticData::maxWorldX > 0 ? StaticData::maxWorldX : 16.0f / 9 * 5;
+    return std::max(SmallestScale(), assets.shape.radius > 0 ? width / assets.shape.radius : 1);
+}
+
 void DrumKit::SetPitch(float xPitch) {
     pitch = xPitch < -0.9f ? DrumKitAudioSourceManager::lowestPitch : xPitch;
 }
@@ -97,7 +132,7 @@ void DrumKit::SetOrder(int xOrder) {
 
 void DrumKit::SetDefault() {
     SetAngle(0);
-    SetLocalScale(1);
+    Resize(StaticData::drumKitScale);
 }
 
 void DrumKit::SetDestroy() {

@@ -27,7 +27,8 @@ public:
     /// Tells the sample player who struck a sample; no other live piece has the same.
     int drumKitRandomId = -1;
 
-    /// The mixer's values: 0 to 1, -0.95 to 1 and -1 to 1. Every play reads them anew.
+    /// The mixer's values: 0 to 1, -0.95 to 1 and -1 to 1. Every play reads them anew. Setup takes one that
+    /// is not finite as the default.
     float volume = 1;
     float pitch = 0;
     float pan = 0;
@@ -72,11 +73,20 @@ public:
     void SetOrderUp() { SetOrder(order + 1); }
     void SetOrderDown() { SetOrder(std::max(order, 1) - 1); }
 
-    void MoveDrumKit(QVector2D xDelta) { SetLocalPosition(LocalPosition() + xDelta); }
+    /// Every way of placing the piece goes through these two, which keep its centre on the canvas and its
+    /// touch circle between a fingertip and the canvas's width, so that it stays drawn and touchable. A
+    /// value that is not finite stands where it comes nearest: an infinity at its bound, NaN at the default.
+    void Place(QVector2D xPosition);
+    void Resize(float xScale);
+    /// The range of Resize, for the piece's kind on the canvas as it stands.
+    float SmallestScale() const;
+    float LargestScale() const;
+
+    void MoveDrumKit(QVector2D xDelta) { Place(LocalPosition() + xDelta); }
     void RotateDrumKit(float xDifference) { SetAngle(Angle() + xDifference); }
-    void ScaleDrumKit(float xScale) { SetLocalScale(LocalScale() * xScale); }
+    void ScaleDrumKit(float xScale) { Resize(LocalScale() * xScale); }
     /// Grows by half of a sideways drag.
-    void ScaleDrumKit(QVector2D xDelta) { SetLocalScale(LocalScale() + xDelta.x() / 2); }
+    void ScaleDrumKit(QVector2D xDelta) { Resize(LocalScale() + xDelta.x() / 2); }
     /// Takes back rotation and scale.
     void SetDefault();
     void SetDestroy();

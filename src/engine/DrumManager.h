@@ -93,6 +93,8 @@ public:
 
     // Editing one piece.
 
+    /// Whether a new piece would be refused.
+    bool IsFull() const { return pieces.IsFull(); }
     /// Loads a new piece on top of the others, by its catalogue indices; it arrives held and selected.
     void InitDefaultDrumKit(int xDrumSetIndex, int xDrumKitIndex, QVector2D xPos);
     /// Both save when the piece moved, and return its order afterwards.

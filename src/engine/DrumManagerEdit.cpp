@@ -125,7 +125,7 @@ void DrumManager::InitDefaultDrumKit(int xDrumSetIndex, int xDrumKitIndex, QVect
 }
 
 void DrumManager::LoadPiece(const PresetKitPtr& kit, bool isLoadPreset) {
-    pieces.CheckAdmission(*kit);
+    pieces.CheckAdmission();
     pieces.Await(kit, drumKitList->LoadDrumKit(kit, pieceLayer, isLoadPreset));
 }
 

@@ -21,13 +21,9 @@ PresetKitList LivePieces::Layout() const {
     return kits;
 }
 
-void LivePieces::CheckAdmission(const PresetKitV2& kit) const {
-    if (live.size() + std::ssize(awaited) >= capacity)
+void LivePieces::CheckAdmission() const {
+    if (IsFull())
         throw std::invalid_argument("The drum surface holds at most " + std::to_string(capacity) + " pieces");
-    for (const float value : {kit.volume, kit.pitch, kit.pan, kit.posX, kit.posY, kit.scale, kit.rotate}) {
-        if (!std::isfinite(value))
-            throw std::invalid_argument("A piece has a value that is not finite");
-    }
 }
 
 void LivePieces::Await(const PresetKitPtr& kit, const InstanceHandle& load) {

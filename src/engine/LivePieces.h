@@ -16,8 +16,10 @@ public:
     /// middle of a load, or after one that failed, thus loses none.
     PresetKitList Layout() const;
 
-    /// Throws std::invalid_argument when the surface is full or a value of the kit is not finite.
-    void CheckAdmission(const PresetKitV2& kit) const;
+    /// With the pieces that it waits for.
+    bool IsFull() const { return live.size() + std::ssize(awaited) >= capacity; }
+    /// Throws std::invalid_argument when the surface is full.
+    void CheckAdmission() const;
     void Await(const PresetKitPtr& kit, const InstanceHandle& load);
     /// Sets up the piece of a finished load, for Append; null when the load failed.
     DrumKit* Receive(const PieceLoadRequest& request);

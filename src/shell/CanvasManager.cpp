@@ -2,6 +2,7 @@
 
 #include "engine/DrumManager.h"
 #include "platform/scene/Templates.h"
+#include "shell/Quitting.h"
 #include "state/GameControl.h"
 
 void CanvasManager::OnCreate() {
@@ -47,6 +48,9 @@ void CanvasManager::ShowPanel() {
 }
 
 void CanvasManager::BtBackAction() {
+    // Above every screen.
+    if (Quitting::instance && Quitting::instance->Decline())
+        return;
     switch (nowCanvas) {
     case ECanvas::none:
         return;

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "shell/CanvasManager.h"
+#include "shell/Quitting.h"
 #include "shell/language/MultiLanguage.h"
 #include "state/GameControl.h"
 
@@ -68,7 +69,7 @@ void PanelGameMenu::BtSettingsAction() {
 }
 
 void PanelGameMenu::BtExitAction() {
-    Device::Quit();
+    Quitting::instance->Request();
 }
 
 void PanelGameMenu::LeaveFor(void (CanvasPanel::*opener)()) {

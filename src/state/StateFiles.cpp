@@ -1,5 +1,6 @@
 #include "state/StateFiles.h"
 
+#include "platform/storage/Files.h"
 #include "state/FirstGeneration.h"
 
 std::optional<PlayerDataV2> StateFiles::LoadPlayerData() {
@@ -8,6 +9,14 @@ std::optional<PlayerDataV2> StateFiles::LoadPlayerData() {
         return stored;
     }
     return StoredFile("playerInfo.dat").Load<PlayerData>(std::mem_fn(&PlayerData::ToV2));
+}
+
+std::optional<PlayerDataV2> StateFiles::PeekPlayerData() {
+    try {
+        return Nrbf::Decode<PlayerDataV2>(Files::Read(StoredFile(playerFileName).Path()));
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 std::optional<DrumRecordV2> StateFiles::LoadRecordData() {

@@ -10,6 +10,9 @@ class StateFiles {
 public:
     std::optional<PlayerDataV2> LoadPlayerData();
     std::optional<DrumRecordV2> LoadRecordData();
+    /// The player file as it stands, or nothing where it cannot be read. Unlike a load it sets nothing
+    /// aside, for a start that must leave the data folder as it finds it.
+    static std::optional<PlayerDataV2> PeekPlayerData();
 
     void Save(const PlayerDataV2& playerData);
     void Save(const DrumRecordV2& recordData);
@@ -17,6 +20,7 @@ public:
     std::future<bool> SaveInBackground(const DrumRecordV2& recordData);
 
 private:
-    StoredFile playerFile{"playerInfoV2.dat"};
+    static constexpr const char* playerFileName = "playerInfoV2.dat";
+    StoredFile playerFile{playerFileName};
     StoredFile recordFile{"recordInfoV2.dat"};
 };

@@ -74,6 +74,16 @@ TEST_F(AudioMixerTest, AKnobTurnsADegreeForThreePixelsAndReportsTenths) {
     }
 }
 
+TEST_F(AudioMixerTest, AQuickTurnCountsAsFarAsTheHandMovedFromThePress) {
+    OpenMixer({"pop:snare", "pop:kick"});
+    AudioMixerItem& strip = Strip("pop:kick");
+    for (const int moves : {1, 2, 3, 10, 40}) {
+        strip.SetPanValue(0);
+        TurnKnob(strip, "panKnob", -150, moves);
+        EXPECT_FLOAT_EQ(LivePiece("pop:kick").pan, -0.3f) << moves << " moves";
+    }
+}
+
 TEST_F(AudioMixerTest, OnlyPlayAndResetSaveAndOnlyAChangeOfAHundredth) {
     OpenMixer({"pop:snare", "pop:kick"});
     AudioMixerItem& snare = Strip("pop:snare");

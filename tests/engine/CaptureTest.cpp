@@ -142,7 +142,7 @@ private:
     void (*usualHandler)(int) = nullptr;
 };
 
-TEST_F(Capture, AFailedSaveKeepsTheCaptureSaysSoAndTheButtonSavesItAgain) {
+TEST_F(Capture, AFailedSaveKeepsTheCaptureSaysSoAndTheButtonOrTheNoticeSavesItAgain) {
     std::vector kinds{Fault::Kind::fullDisk, Fault::Kind::nothingCanBeMade};
     // Permissions do not stop root.
     if (geteuid() != 0)
@@ -171,7 +171,8 @@ TEST_F(Capture, AFailedSaveKeepsTheCaptureSaysSoAndTheButtonSavesItAgain) {
             EXPECT_THAT(log.TakeErrors(), Not(IsEmpty()));
             EXPECT_FALSE(SoundRecord::instance->IsRecording());
         }
-        PressButton();
+        // The notice saves again as well, as its text says.
+        TapAt(PointOf(Get("captureSaveFailed")));
         AwaitSave();
         EXPECT_FALSE(SoundRecord::instance->SaveFailed());
         EXPECT_EQ(Find("captureSaveFailed"), nullptr);
@@ -184,6 +185,39 @@ TEST_F(Capture, AFailedSaveKeepsTheCaptureSaysSoAndTheButtonSavesItAgain) {
         // Past its playback, which the next capture would hear.
         Wait(3);
     }
+}
+
+TEST_F(Capture, AFullDiskIsToldWhileTheCaptureRunsWhichStopsItselfHoldingABoundedAmount) {
+    const QString refusal = "Cannot write " + AudioRenderer::DraftPath() + ": File too large";
+    qint64 held = 0;
+    {
+        const Fault fault(Fault::Kind::fullDisk, DataFolder());
+        PressButton();
+        WaitUntil([] { return SoundRecord::instance->SaveFailed(); });
+        EXPECT_TRUE(SoundRecord::instance->IsRecording());
+        EXPECT_NE(Find("captureFrame"), nullptr);
+        EXPECT_EQ(Get<Label>("captureSaveFailed").Text(),
+                  "The sound could not be saved. Tap to save it again.");
+        // Lowered only now, so that a writer that lags behind cannot reach it before the disk refuses.
+        const qint64 limit = Renderer().HeldBytes() + 256 * 1024;
+        Renderer().heldLimit = limit;
+        WaitUntil([] { return !SoundRecord::instance->IsRecording(); });
+        AwaitSave();
+        EXPECT_TRUE(SoundRecord::instance->SaveFailed());
+        held = Renderer().HeldBytes();
+        EXPECT_LE(held, limit);
+        EXPECT_GT(held, limit - 4096);
+        // Said once while it ran, however often the writer tried, and once by the save that stopped it.
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(refusal, refusal));
+        EXPECT_THAT(CaptureFiles(), IsEmpty());
+    }
+    // Once there is room, the user saves all that it held.
+    TapAt(PointOf(Get("captureSaveFailed")));
+    AwaitSave();
+    ASSERT_THAT(CaptureFiles(), ElementsAre("202620120605.wav"));
+    // Beside what the draft took before the disk was full.
+    EXPECT_EQ(QFileInfo(DataFolder() + "/202620120605.wav").size(), 1000 + held);
+    EXPECT_EQ(Renderer().HeldBytes(), 0);
 }
 
 TEST_F(Capture, ACaptureAsLargeAsAFileCanHoldSavesItselfAndStops) {

@@ -1,3 +1,4 @@
+#include "state/StaticData.h"
 #include "support/Play.h"
 
 #include <QSet>
@@ -82,8 +83,14 @@ TEST_F(PresetsOnSurface, BadPiecesAreLeftOutWithOneLineAndTheRestLoads) {
                   KitAt("rock:kick", {}),
                   {"rock:snare", 1e38f, 1e38f, 1e38f, 1e38f, -1e38f, 1e38f, 1e38f, INT_MAX, INT_MIN, 0},
                   {"rock:hihat", 1, 0, 0, 0, 0, -1e9f, 0, INT_MIN, INT_MAX, -1}});
-    EXPECT_THAT(LivePieceIds(), ElementsAre("rock:kick", "rock:snare", "rock:hihat"));
+    // Only the ids that no catalogue has are bad: values out of bounds stand within them.
+    EXPECT_THAT(LivePieceIds(), ElementsAre("rock:ride", "rock:kick", "rock:snare", "rock:hihat"));
     EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    EXPECT_EQ(LivePiece("rock:ride").Position(), QVector2D(0, 0));
+    const DrumKit& snare = LivePiece("rock:snare");
+    EXPECT_EQ(snare.Position(), QVector2D(StaticData::maxWorldX, -StaticData::maxWorldY));
+    EXPECT_EQ(snare.Scale(), snare.LargestScale());
+    EXPECT_EQ(LivePiece("rock:hihat").Position(), QVector2D(0, 0));
     Surface().OrderUp(1);
     Surface().OrderDown(2);
     Grab();

@@ -1,4 +1,6 @@
+#include "engine/LivePieces.h"
 #include "platform/storage/Files.h"
+#include "shell/language/MultiLanguage.h"
 #include "support/EditorRig.h"
 
 #include <cmath>
@@ -136,6 +138,32 @@ TEST_P(EditKitTest, AKitThatWasEditedAndMixedStandsAndSoundsTheSameAfterARestart
 INSTANTIATE_TEST_SUITE_P(Completions, EditKitTest,
                          testing::Values(Templates::Schedule{}, Templates::Schedule{Order::reversed, 20}),
                          [](const auto& test) { return test.index == 0 ? "Prompt" : "LateAndReversed"; });
+
+TEST_F(EditorRig, AFullKitSaysSoWhenAPieceIsDraggedOutAndThePaletteGoesBack) {
+    // Narrow enough for the palette to scroll.
+    LaunchWith(std::vector(LivePieces::capacity, KitAt("pop:splash", {})), {960, 720});
+    Back();
+    Tap("editPieces");
+    const auto& hint = Get<Label>("paletteHint");
+    const auto& strip = Get<ScrollView>("paletteStrip");
+    const QString info = hint.Text();
+    const QVector2D item = PointOf(Get("palette pop:tom_h"));
+    Press(0, item);
+    Slide(0, {item.x() - 2, item.y()});
+    const QVector2D scrolled = strip.NormalizedPosition();
+    ASSERT_GT(scrolled.x(), 0);
+    Slide(0, {item.x() - 2, 0});
+    Slide(0, {-3, -1});
+    Release(0);
+    Settle();
+    EXPECT_EQ(DrumManager::instance->drumKits.size(), LivePieces::capacity);
+    EXPECT_EQ(hint.Text(), MultiLanguage::instance->Language().edit_kit_full);
+    EXPECT_EQ(strip.NormalizedPosition().x(), 0) << "the palette stands where the press found it";
+
+    Wait(5);
+    EXPECT_EQ(hint.Text(), info);
+    EXPECT_EQ(StoredKit().size(), LivePieces::capacity);
+}
 
 TEST_F(EditorRig, PiecesDroppedBeforeTheFirstHasArrivedStackInTheOrderOfTheirDrops) {
     // Long enough for three drags; the first piece arrives first.

@@ -1,4 +1,5 @@
 #include "engine/DrumKitUI.h"
+#include "state/StaticData.h"
 #include "support/Play.h"
 
 #include <QSignalSpy>
@@ -27,7 +28,54 @@ protected:
     static float DistanceFrom(QVector2D point) {
         return LivePiece("rock:snare").Position().distanceToPoint(point);
     }
+
+    /// The mouse's stand-in for a pinch on the snare: a Ctrl drag sideways from its centre, which parts
+    /// the two fingers by twice as much.
+    void Pinch(float by) {
+        const QVector2D centre = LivePiece("rock:snare").Position();
+        MouseMove(centre);
+        MousePress(centre, Qt::ControlModifier);
+        MouseMove(centre + QVector2D(by, 0), Qt::ControlModifier);
+        MouseRelease(centre + QVector2D(by, 0), Qt::ControlModifier);
+    }
+
+    /// The snare, as it stands, comes back after a restart, a tap there selects it, and the edit keeps it.
+    void ExpectKeptAndTouchable(QVector2D tapAt) {
+        const PresetKitV2 shown = LivePiece("rock:snare").GetPresetKit();
+        const PresetKitV2 saved = Saved();
+        EXPECT_EQ(saved, shown);
+        EXPECT_TRUE(std::isfinite(saved.scale));
+        DrumManager::instance->SetModeEdit();
+        const QSignalSpy selected(DrumManager::instance, &DrumManager::pieceSelected);
+        TapAt(tapAt);
+        EXPECT_THAT(selected, SizeIs(1));
+        EXPECT_EQ(Saved(), shown);
+    }
 };
+
+TEST_F(GesturesJourney, APieceGrownWithoutEndStopsAtTheCanvasWidthAndIsKept) {
+    const DrumKit& snare = LivePiece("rock:snare");
+    for (int pinch = 0; pinch < 30; ++pinch)
+        Pinch(6);
+    EXPECT_FLOAT_EQ(snare.Scale(), snare.LargestScale());
+    EXPECT_FLOAT_EQ(snare.Scale() * PieceAssets::Of("rock:snare").shape.radius, StaticData::maxWorldX);
+    ExpectKeptAndTouchable({1, 1});
+}
+
+TEST_F(GesturesJourney, APieceShrunkWithoutEndStaysAFingertipWideAndIsKept) {
+    const DrumKit& snare = LivePiece("rock:snare");
+    for (int pinch = 0; pinch < 3; ++pinch)
+        Pinch(-1.9f);
+    EXPECT_FLOAT_EQ(snare.Scale(), snare.SmallestScale());
+    EXPECT_GE(snare.Scale() * PieceAssets::Of("rock:snare").shape.radius, 0.5f);
+    ExpectKeptAndTouchable({0.3f, 0.2f});
+}
+
+TEST_F(GesturesJourney, APieceDraggedPastTheEdgeStopsWithItsCentreOnTheCanvasAndIsKept) {
+    Drag({0.5f, 0}, {20, -12});
+    EXPECT_LT(DistanceFrom({StaticData::maxWorldX, -StaticData::maxWorldY}), pixel);
+    ExpectKeptAndTouchable({StaticData::maxWorldX - 0.5f, -StaticData::maxWorldY + 0.5f});
+}
 
 TEST_F(GesturesJourney, ADragAndAPinchEndUpInThePlayerFile) {
     const QSignalSpy selected(DrumManager::instance, &DrumManager::pieceSelected);

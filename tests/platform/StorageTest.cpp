@@ -1,6 +1,11 @@
+#include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PackedText.h"
 #include "support/Fixtures.h"
+
+#include <QTemporaryDir>
+
+#include <cerrno>
 
 namespace {
 
@@ -154,6 +159,34 @@ TEST(JsonTest, ATextBeyondItsBoundsIsRefusedWhateverItHolds) {
     for (const char* beyond : {R"([[[[]]]])", R"([1,2,3,4,5,6])", R"(["abcdefgh"])", R"([{},{},{},{},{},{}])",
                                "[                                        ]", R"(["\"\"\"\""])"})
         EXPECT_THROW(Json::Parse(beyond, bounds), FormatError) << beyond;
+}
+
+} // namespace
+
+namespace {
+
+TEST(FilesTest, AMoveToAFreeNameNeverReplacesAFileAndSaysWhyItCannotMove) {
+    const QTemporaryDir folder;
+    const QString stem = folder.filePath("take");
+    Files::Replace(stem + ".wav", "first");
+    Files::Replace(stem + "-2.wav", "second");
+    Files::Replace(folder.filePath("new"), "third");
+    EXPECT_EQ(Files::MoveToFreeName(folder.filePath("new"), stem, ".wav"), stem + "-3.wav");
+    EXPECT_EQ(Files::Read(stem + ".wav"), "first");
+    EXPECT_EQ(Files::Read(stem + "-2.wav"), "second");
+    EXPECT_EQ(Files::Read(stem + "-3.wav"), "third");
+    EXPECT_FALSE(QFile::exists(folder.filePath("new")));
+
+    EXPECT_FALSE(Files::MoveUnlessTaken(stem + ".wav", stem + "-2.wav"));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(Files::Read(stem + "-2.wav"), "second");
+    try {
+        Files::MoveToFreeName(folder.filePath("gone"), folder.filePath("other"), ".wav");
+        ADD_FAILURE() << "a missing file moved";
+    } catch (const FileError& error) {
+        EXPECT_EQ(QString(error.what()), "Cannot move " + folder.filePath("gone") + " to " +
+                                             folder.filePath("other") + ".wav: No such file or directory");
+    }
 }
 
 } // namespace

@@ -69,7 +69,8 @@ TEST_F(UiTest, ARelayKeepsItsDragAndScrollsOnlyAViewThatFollowsIt) {
     view.Follow(&relay);
     Press(0, {3, 0});
     Slide(0, {-3, 0});
-    EXPECT_NEAR(view.NormalizedPosition().x(), 0.55, 0.01);
+    // As far as the hand moved, from the press: 6 of the 4000 - 2560 canvas units that it can scroll.
+    EXPECT_NEAR(view.NormalizedPosition().x(), 6.0 * 144 / (4000 - 2560), 0.001);
     view.SetActive(false);
     EXPECT_EQ(ends.size(), 2);
 }

@@ -1,5 +1,6 @@
 #include "engine/SoundRecord.h"
 #include "shell/CanvasManager.h"
+#include "shell/Quitting.h"
 #include "support/Screens.h"
 
 namespace {
@@ -27,8 +28,16 @@ const Screens::Registration screens{
          Host().ShowGameMenu();
          SoundRecord::instance->SetSaveFailed(true);
      }},
+    // Without its button, on the play screen and above another panel.
+    {"play_capture_failed", [](Rig&) { SoundRecord::instance->SetSaveFailed(true); }},
+    {"settings_capture_failed",
+     [](Rig&) {
+         Host().ShowGameSettings();
+         SoundRecord::instance->SetSaveFailed(true);
+     }},
     {.name = "settings", .open = [](Rig&) { Host().ShowGameSettings(); }, .beforeLaunch = SetSocialPages},
     {"rate", [](Rig&) { Host().ShowPanelRate(); }},
+    {"quit_question", [](Rig&) { Quitting::instance->Ask(); }},
     {"drum_delete", [](Rig&) { Host().ShowDrumKitDelete(0); }},
     {"drum_reset", [](Rig&) { Host().ShowDrumKitReset(0); }},
 };

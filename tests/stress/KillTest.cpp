@@ -1,3 +1,4 @@
+#include "platform/device/SingleCopy.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Nrbf.h"
 #include "stress/SavingProcess.h"
@@ -39,7 +40,12 @@ protected:
         return Nrbf::Encode(library) + Nrbf::Encode(Stored<DrumRecordV2>("recordInfoV2.dat"));
     }
 
-    static QStringList FileNames() { return QDir(Files::DataFolder()).entryList(QDir::Files | QDir::Hidden); }
+    static QStringList FileNames() {
+        QStringList names = QDir(Files::DataFolder()).entryList(QDir::Files | QDir::Hidden);
+        // The program's lock holds no data, and stays once the program has run.
+        names.removeOne(SingleCopy::lockFileName);
+        return names;
+    }
 };
 
 // For `make test-kills`.

@@ -1,5 +1,7 @@
 #include "stress/SavingProcess.h"
 
+#include "platform/device/SingleCopy.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -51,7 +53,9 @@ void SavingProcess::RunToNextStep() {
             NoticeFinishedSave();
         } else if (opensForWriting && !call.exit.is_error) {
             const QString opened = QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(call.exit.rval);
-            saving = QFile::symLinkTarget(opened).startsWith(dataFolder + '/');
+            const QString file = QFile::symLinkTarget(opened);
+            // The lock, which the start opens for writing, is never written.
+            saving = file.startsWith(dataFolder + '/') && file != dataFolder + '/' + SingleCopy::lockFileName;
         }
     }
     throw std::runtime_error("The app saves no more");

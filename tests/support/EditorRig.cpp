@@ -44,14 +44,11 @@ void EditorRig::MoveFader(QQuickItem& strip, float value) {
     Drag(capAt(fader.Value()), capAt(value));
 }
 
-void EditorRig::TurnKnob(QQuickItem& strip, const QString& knob, float pixels) {
-    // The turn counts from where the press has become a drag.
+void EditorRig::TurnKnob(QQuickItem& strip, const QString& knob, float pixels, int moves) {
     const QVector2D pixel(1 / StaticData::screenToWorldScale, 0);
-    const QVector2D start = PointOf(Get(knob, &strip)) + 20 * pixel;
-    Press(0, PointOf(Get(knob, &strip)));
-    Move(0, start);
-    Step();
-    Slide(0, start + pixels * pixel);
+    const QVector2D start = PointOf(Get(knob, &strip));
+    Press(0, start);
+    Slide(0, start + pixels * pixel, moves);
     Release(0);
     Step();
 }

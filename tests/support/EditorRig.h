@@ -24,6 +24,7 @@ protected:
 
     /// Drags the fader's cap to that share of its travel.
     void MoveFader(QQuickItem& strip, float value);
-    /// Drags the knob "pitchKnob" or "panKnob" that many pixels to the right.
-    void TurnKnob(QQuickItem& strip, const QString& knob, float pixels);
+    /// Drags the knob "pitchKnob" or "panKnob" that many pixels to the right of the press, in that many
+    /// moves.
+    void TurnKnob(QQuickItem& strip, const QString& knob, float pixels, int moves = 12);
 };

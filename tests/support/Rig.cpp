@@ -44,8 +44,14 @@ void CollectVisible(QQuickItem* item, QList<QQuickItem*>& items) {
 } // namespace
 
 void Rig::PrepareProcess() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    // The benchmarks can also draw through OpenGL in a window of an X display: PULSARA_DRAW=opengl.
+    if (qEnvironmentVariable("PULSARA_DRAW") == "opengl") {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QSG_RENDER_LOOP", "basic");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     qputenv("LC_ALL", "C.UTF-8");
     static const QTemporaryDir scratch;
     qputenv("XDG_RUNTIME_DIR", scratch.path().toUtf8());

@@ -37,6 +37,29 @@ void Stock::Recordings(int count) {
         Recording(QString("Take %1").arg(i), {1});
 }
 
+std::vector<PresetKitV2> Stock::CrowdedKit(int count) {
+    const PresetKitList arrangement = GameControl::instance->Presets().front()->Kits();
+    std::vector<PresetKitV2> kit;
+    // Beneath the arrangement, row by row over the canvas, a piece of another set each time.
+    const int extra = std::max(0, count - static_cast<int>(arrangement.size()));
+    constexpr int columns = 10;
+    for (int i = 0; i < extra; ++i) {
+        const DtDrumSet& set = DrumSets::All()[(i + 1) % DrumSets::All().size()];
+        const DtDrum& drum = set.drums.at(static_cast<std::size_t>(i) % set.drums.size());
+        const float x = -8 + 16.0f * static_cast<float>(i % columns) / (columns - 1);
+        const float y = -4 + 8.0f * static_cast<float>(i / columns % 5) / 4;
+        kit.emplace_back(drum.drumKitId, 1, 0, 0, x, y, 1, 0, i, 0, 0);
+    }
+    for (const PresetKitPtr& model : arrangement) {
+        if (std::ssize(kit) == count)
+            break;
+        PresetKitV2 piece = *model;
+        piece.order += extra;
+        kit.push_back(piece);
+    }
+    return kit;
+}
+
 QVector2D Stock::SnarePoint() {
     for (const PresetKitPtr& kit : GameControl::instance->NowPreset()->Kits()) {
         if (kit->name.endsWith(":snare"))

@@ -14,6 +14,10 @@ DrumRecordDataV2& Recording(const QString& name, const std::vector<float>& times
 /// Stores "Take 0", "Take 1" and so on.
 void Recordings(int count);
 
+/// The first factory preset's pieces on top of others of every set, `count` in all, which fill the canvas
+/// beneath them; the snare stays uncovered.
+std::vector<PresetKitV2> CrowdedKit(int count);
+
 /// Where the current preset's snare stands.
 QVector2D SnarePoint();
 

@@ -43,6 +43,7 @@ Node {
         canvasEdit: editScreen
         canvasPanel: panelScreen
     }
+    Quitting {}
 
     // Above every screen, wherever it stands in this list.
     SoundRecordLayout {

@@ -40,7 +40,7 @@ DrumKitMenu {
         anchors { leftMargin: Theme.smallGap; topMargin: Theme.smallGap / 2 }
         size: Theme.captionSize
         lines: 4
-        color: Theme.textMuted
+        color: menu.kitFull ? Theme.danger : Theme.textMuted
     }
     UiPinchHint {
         id: mouseHint
@@ -81,6 +81,7 @@ DrumKitMenu {
                     drumKitIndex: index
                     scrollView: strip
                     onClicked: menu.PlayAudio(index)
+                    onKitFull: menu.ShowKitFull()
 
                     Rectangle {
                         anchors { fill: parent; topMargin: 8; bottomMargin: Theme.smallGap }

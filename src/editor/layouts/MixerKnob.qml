@@ -90,8 +90,8 @@ AudioMixerKnob {
     DragRelay {
         id: relay
         anchors.fill: parent
-        onBeginDrag: knob.OnDragBegin()
-        onDrag: knob.OnDrag()
+        onBeginDrag: event => knob.OnDragBegin(event)
+        onDrag: event => knob.OnDrag(event)
 
         HoverHandler { cursorShape: Qt.SizeHorCursor }
     }

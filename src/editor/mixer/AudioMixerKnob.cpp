@@ -1,16 +1,11 @@
 #include "editor/mixer/AudioMixerKnob.h"
 
 #include "editor/mixer/Steps.h"
-#include "engine/DrumManager.h"
 
 namespace {
 
 constexpr float pixelsPerDegree = 3;
 constexpr float stepsPerUnit = 10;
-
-float FingerX() {
-    return DrumManager::instance->inputPosition1V2.x();
-}
 
 } // namespace
 
@@ -18,14 +13,14 @@ void AudioMixerKnob::SetValue(float xValue) {
     Turn(-MaxAngle() / maxValue * xValue, xValue);
 }
 
-void AudioMixerKnob::OnDragBegin() {
+void AudioMixerKnob::OnDragBegin(const PointerEvent& event) {
     const float angle = icon->Angle();
     startRotation = angle > 180 ? angle - 360 : angle;
-    startX = FingerX();
+    startX = event.position.x();
 }
 
-void AudioMixerKnob::OnDrag() {
-    const float turn = (FingerX() - startX) / -pixelsPerDegree;
+void AudioMixerKnob::OnDrag(const PointerEvent& event) {
+    const float turn = (event.position.x() - startX) / -pixelsPerDegree;
     const float angle = std::clamp(startRotation + turn, -MaxAngle(), MaxAngle());
     Turn(angle, NearestStep(angle / (-MaxAngle() / stepsPerUnit) * maxValue) / stepsPerUnit);
     emit updateValue.raised(value);

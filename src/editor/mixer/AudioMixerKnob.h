@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/scene/SceneEvents.h"
+#include "platform/ui/DragRelay.h"
 
-/// A knob that turns as the first finger moves sideways, and reports its value in tenths.
+/// A knob that turns as the finger that holds it moves sideways, and reports its value in tenths.
 class AudioMixerKnob : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -22,8 +23,8 @@ public:
     /// Turns the knob without a report.
     void SetValue(float xValue);
 
-    Q_INVOKABLE void OnDragBegin();
-    Q_INVOKABLE void OnDrag();
+    Q_INVOKABLE void OnDragBegin(const PointerEvent& event);
+    Q_INVOKABLE void OnDrag(const PointerEvent& event);
 
 signals:
     void valueChanged();

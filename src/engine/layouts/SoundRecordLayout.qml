@@ -28,17 +28,25 @@ SoundRecord {
         Rectangle { width: frame.line; height: frame.height; color: Theme.danger; anchors.right: frame.right }
     }
     Rectangle {
+        id: notice
+
+        // Beside the button, the room between it and the header's title in the middle; without it, half
+        // the screen, where its single line stays clear of the menu's corner.
+        readonly property real room: button.visible ? button.x - Theme.gap - (parent.width / 2 + 200)
+                                                    : parent.width / 2
+
         anchors.right: button.visible ? button.left : parent.right
         anchors.rightMargin: button.visible ? Theme.gap : Theme.margin
         // Without the button it moves up, clear of the header of whatever panel is open.
         y: button.visible ? button.y + (button.height - height) / 2 : frame.line
-        width: record.isRecording ? 280 : 560
+        width: record.saveFailed ? Math.max(560, Math.min(room, 1200)) : 280
         height: button.visible ? 84 : button.y - frame.line
         radius: height / 2
         color: Theme.glass
         border.color: Theme.danger
         border.width: Theme.outlineWidth
-        // After a failed save it says so until a save succeeds.
+        // After a failed save, or once the draft refuses a capture that runs, it says so until a save
+        // succeeds.
         visible: record.isRecording || record.saveFailed
 
         UiIcon {
@@ -46,7 +54,7 @@ SoundRecord {
             x: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
             size: 44
-            sprite: record.isRecording ? "graphic_eq" : "error"
+            sprite: record.saveFailed ? "error" : "graphic_eq"
             color: Theme.danger
         }
         UiLabel {
@@ -57,7 +65,7 @@ SoundRecord {
             anchors.rightMargin: Theme.gap / 2
             alignment: Text.AlignHCenter
             bold: true
-            visible: record.isRecording
+            visible: !record.saveFailed
         }
         UiLabel {
             id: failed
@@ -70,7 +78,15 @@ SoundRecord {
             anchors.bottomMargin: Theme.gap / 4
             size: 30
             lines: 2
-            visible: !record.isRecording
+            visible: record.saveFailed
+        }
+        // As its text says: a tap saves again, and stops a capture that runs first.
+        MouseArea {
+            objectName: "captureNotice"
+            anchors.fill: parent
+            visible: record.saveFailed
+            cursorShape: Qt.PointingHandCursor
+            onClicked: record.BtRecord()
         }
     }
     UiButton {

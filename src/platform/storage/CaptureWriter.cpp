@@ -1,9 +1,12 @@
 #include "platform/storage/CaptureWriter.h"
 
-#include <QFile>
+#include "platform/storage/Files.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,33 +32,48 @@ QByteArray WriteAll(int file, QByteArray bytes) {
     return done == bytes.size() ? QByteArray() : bytes.sliced(done);
 }
 
-/// Never replaces a file that is there.
-bool MoveUnlessTaken(const QByteArray& from, const QByteArray& to) {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+/// Gives in `outcome` the new path, or what went wrong.
+bool MoveToFreeName(const QString& from, const QString& stem, QString& outcome) {
+    try {
+        outcome = Files::MoveToFreeName(from, stem, ".wav");
         return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system that cannot refuse by itself.
-    if (QFile::exists(QFile::decodeName(to))) {
-        errno = EEXIST;
+    } catch (const FileError& error) {
+        outcome = QString::fromStdString(error.what());
         return false;
     }
-    return std::rename(from.constData(), to.constData()) == 0;
 }
 
 } // namespace
 
-bool CaptureWriter::MoveToFreeName(const QString& from, const QString& stem, QString& outcome) {
-    QString target = stem + ".wav";
-    for (int copy = 2; !MoveUnlessTaken(QFile::encodeName(from), QFile::encodeName(target)); ++copy) {
-        if (errno != EEXIST) {
-            outcome = QStringLiteral("Cannot move %1 to %2: %3").arg(from, target, Reason());
-            return false;
-        }
-        target = stem + '-' + QString::number(copy) + ".wav";
-    }
-    outcome = target;
-    return true;
+CaptureWriter::Recovery CaptureWriter::Recover(const QString& path, qint64 frameBytes, qint64 mostDataBytes,
+                                               const HeaderOf& header,
+                                               const std::function<QString(QDateTime)>& stemOf) {
+    const QFileInfo draft(path);
+    if (!draft.exists() && !draft.isSymLink())
+        return {};
+    const qint64 headerSize = header(0).size();
+    const qint64 dataSize = std::min((draft.size() - headerSize) / frameBytes * frameBytes, mostDataBytes);
+    const QDateTime written = draft.lastModified();
+
+    const QByteArray name = QFile::encodeName(path);
+    const int file = dataSize > 0 ? ::open(name.constData(), O_RDWR | O_CLOEXEC) : -1;
+    // Its sizes may be those of the placeholder or, when the run ended within a save, the final ones.
+    char start[16];
+    const bool isCapture = file >= 0 && ::pread(file, start, sizeof start, 0) == sizeof start &&
+                           std::memcmp(start, "RIFF", 4) == 0 && std::memcmp(start + 8, "WAVEfmt ", 8) == 0;
+    const QByteArray completed = header(dataSize);
+    const bool whole =
+        isCapture && ::ftruncate(file, headerSize + dataSize) == 0 &&
+        ::pwrite(file, completed.constData(), static_cast<size_t>(completed.size()), 0) == completed.size() &&
+        ::fsync(file) == 0;
+    if (file >= 0)
+        ::close(file);
+    QString outcome;
+    if (whole && MoveToFreeName(path, stemOf(written), outcome))
+        return {Recovery::Kind::saved, outcome};
+    if (::unlink(name.constData()) == 0)
+        return {Recovery::Kind::removed, {}};
+    return {Recovery::Kind::failed, QStringLiteral("Cannot remove %1: %2").arg(path, Reason())};
 }
 
 CaptureWriter::CaptureWriter(QString path, QByteArray header) : path(std::move(path)) {
@@ -65,7 +83,22 @@ CaptureWriter::CaptureWriter(QString path, QByteArray header) : path(std::move(p
 
 CaptureWriter::~CaptureWriter() {
     thread.request_stop();
-    thread.join();
+    if (thread.joinable())
+        thread.join();
+}
+
+void CaptureWriter::Discard() {
+    thread.request_stop();
+    {
+        // Nothing is left to write out.
+        const std::scoped_lock lock(mutex);
+        work.pending.clear();
+        work.heldBytes = 0;
+        work.state = State::writing;
+    }
+    if (thread.joinable())
+        thread.join();
+    ::unlink(QFile::encodeName(path).constData());
 }
 
 void CaptureWriter::Append(QByteArray bytes) {
@@ -100,6 +133,11 @@ qint64 CaptureWriter::HeldBytes() const {
     return work.heldBytes;
 }
 
+QString CaptureWriter::WriteFailure() const {
+    const std::scoped_lock lock(mutex);
+    return work.writeFailure;
+}
+
 void CaptureWriter::Run(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     for (bool last = false; !last;) {
@@ -114,13 +152,16 @@ void CaptureWriter::Run(const std::stop_token& stop) {
         lock.unlock();
 
         qint64 written = 0;
-        QString outcome = WriteOut(chunks, written);
-        const bool complete = finishing && outcome.isEmpty() && Complete(header, stem, outcome);
+        const QString failure = WriteOut(chunks, written);
+        QString outcome = failure;
+        const bool complete = finishing && failure.isEmpty() && Complete(header, stem, outcome);
 
         lock.lock();
         work.pending.insert(work.pending.begin(), std::make_move_iterator(chunks.begin()),
                             std::make_move_iterator(chunks.end()));
         work.heldBytes -= written;
+        // With nothing left to write, nothing waits for room.
+        work.writeFailure = failure;
         if (finishing) {
             work.state = complete ? State::finished : State::failed;
             work.outcome = outcome;

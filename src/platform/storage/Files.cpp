@@ -5,7 +5,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 
 FileError::FileError(const QString& action, const QString& path, const QString& reason)
     : std::runtime_error(QStringLiteral("Cannot %1 %2: %3").arg(action, path, reason).toStdString()) {}
@@ -78,6 +81,33 @@ void Replace(const QString& path, const QByteArray& content) {
         fail(file.errorString());
     if (std::rename(QFile::encodeName(draft).constData(), QFile::encodeName(target).constData()) != 0)
         fail(qt_error_string());
+}
+
+bool MoveUnlessTaken(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that cannot refuse by itself.
+    if (QFile::exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(source.constData(), target.constData()) == 0;
+}
+
+QString MoveToFreeName(const QString& from, const QString& stem, const QString& suffix) {
+    QString target = stem + suffix;
+    for (int copy = 2; !MoveUnlessTaken(from, target); ++copy) {
+        if (errno != EEXIST) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            throw FileError("move", from + " to " + target, reason);
+        }
+        target = stem + '-' + QString::number(copy) + suffix;
+    }
+    return target;
 }
 
 } // namespace Files

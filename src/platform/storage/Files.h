@@ -28,4 +28,12 @@ QByteArray Read(const QString& path);
 /// It clears away what a killed save of that path has left. Throws FileError.
 void Replace(const QString& path, const QByteArray& content);
 
+/// Renames `from` to `to` unless a file is there already, which is never replaced. Gives false with
+/// errno set, EEXIST where `to` is taken.
+bool MoveUnlessTaken(const QString& from, const QString& to);
+
+/// Renames `from` to `stem` + `suffix`, or to `stem` + "-2" + `suffix` and so on where that is taken.
+/// Gives the new path. Throws FileError.
+QString MoveToFreeName(const QString& from, const QString& stem, const QString& suffix);
+
 } // namespace Files

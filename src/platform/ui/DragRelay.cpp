@@ -21,8 +21,8 @@ DragRelay::DragRelay(QQuickItem* parent) : Node(parent) {
 void DragRelay::mousePressEvent(QMouseEvent* event) {
     setKeepMouseGrab(true);
     setKeepTouchGrab(true);
-    last = ToPointerEvent(*event);
-    pressPoint = event->scenePosition();
+    press = last = ToPointerEvent(*event);
+    pressScenePoint = event->scenePosition();
     SetPressed(true);
     emit pointerDown(last);
     emit initializePotentialDrag(last);
@@ -32,11 +32,12 @@ void DragRelay::mouseMoveEvent(QMouseEvent* event) {
     if (!Pressed())
         return;
     const int threshold = QGuiApplication::styleHints()->startDragDistance();
-    if (!dragging && QLineF(pressPoint, event->scenePosition()).length() < threshold)
+    if (!dragging && QLineF(pressScenePoint, event->scenePosition()).length() < threshold)
         return;
     last = ToPointerEvent(*event);
+    // However few moves a quick hand makes, the drag begins where the press was.
     if (!std::exchange(dragging, true))
-        emit beginDrag(last);
+        emit beginDrag(press);
     if (dragging)
         emit drag(last);
 }
@@ -47,6 +48,11 @@ void DragRelay::mouseReleaseEvent(QMouseEvent* event) {
     EndGesture();
     if (isClick)
         emit clicked();
+}
+
+void DragRelay::Cancel() {
+    // The relay keeps the pointer to the end, so that nothing beneath takes up the rest of the gesture.
+    EndGesture();
 }
 
 void DragRelay::mouseUngrabEvent() {

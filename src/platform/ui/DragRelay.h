@@ -28,9 +28,13 @@ class DragRelay : public Node {
 public:
     explicit DragRelay(QQuickItem* parent = nullptr);
 
+    /// Ends the gesture under way, as if it had been taken away; the rest of it does nothing.
+    void Cancel();
+
 signals:
     void pointerDown(const PointerEvent& event);
     void initializePotentialDrag(const PointerEvent& event);
+    /// Once the pointer has moved far enough to make a drag, with the press: a drag counts from there.
     void beginDrag(const PointerEvent& event);
     void drag(const PointerEvent& event);
     /// This and pointerUp also come when the gesture is taken away, as when the relay is hidden.
@@ -53,7 +57,8 @@ protected:
 private:
     void EndGesture();
 
+    PointerEvent press;
     PointerEvent last;
-    QPointF pressPoint;
+    QPointF pressScenePoint;
     bool dragging = false;
 };

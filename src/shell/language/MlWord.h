@@ -50,6 +50,8 @@ struct MlWord {
     Phrase edit_load_set;
     Phrase edit_duplicate_set;
     Phrase edit_info;
+    /// Instead of edit_info for a while after a full kit refused a piece from the palette.
+    Phrase edit_kit_full;
     Phrase audio_mixer_title;
     /// While there is no sound output at all.
     Phrase audio_no_output;
@@ -123,4 +125,11 @@ struct MlWord {
     Phrase record_stop_dont_save;
 
     Phrase record_capture_save_failed;
+
+    /// A start that finds another copy of the app running on the same data.
+    Phrase another_copy_running;
+    Phrase record_capture_exit_title;
+    Phrase record_capture_exit_info;
+    Phrase record_capture_exit_yes;
+    Phrase record_capture_exit_no;
 };

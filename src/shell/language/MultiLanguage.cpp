@@ -8,9 +8,13 @@ void MultiLanguage::OnCreate() {
 }
 
 int MultiLanguage::Index() const {
-    if (GameControl::instance->IsDefaultLanguage())
+    return IndexFor(*GameControl::instance);
+}
+
+int MultiLanguage::IndexFor(const PlayerSettings& settings) {
+    if (settings.IsDefaultLanguage())
         return Languages::IndexOf(Culture::Language());
-    const int stored = GameControl::instance->NowLanguage();
+    const int stored = settings.NowLanguage();
     return stored >= 0 && stored < std::ssize(Languages::All()) ? stored : Languages::english;
 }
 

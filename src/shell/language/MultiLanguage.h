@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Label.h"
 #include "shell/language/Languages.h"
+#include "state/PlayerSettings.h"
 
 /// Decides which language is current, and hands out its texts and its font.
 ///
@@ -24,6 +25,8 @@ public:
 
     /// The current language's place in Languages::All().
     int Index() const;
+    /// The place of the language that those settings choose.
+    static int IndexFor(const PlayerSettings& settings);
     /// Its English name.
     QString StrLanguage() const { return Current().name; }
     const MlWord& Language() const { return Current().words(); }

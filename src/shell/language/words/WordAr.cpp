@@ -43,6 +43,7 @@ const MlWord& WordAr() {
         .edit_load_set = "تحميل طقم",
         .edit_duplicate_set = "نسخ الطقم",
         .edit_info = "• اسحب وأفلت لإضافة الطبول\n• استخدم إصبعين للتدوير وتغيير الحجم",
+        .edit_kit_full = "هذه المجموعة ممتلئة: تضم 100 طبلة. احذف واحدة لإضافة أخرى.",
         .audio_mixer_title = "مازج الصوت",
         .audio_no_output = "لا يوجد مخرج صوت: لن يُسمع أو يُسجَّل شيء حتى يتم العثور على واحد.",
 
@@ -114,6 +115,13 @@ const MlWord& WordAr() {
         .record_stop_save_load = "حفظ واستماع",
         .record_stop_dont_save = "تجاهل",
         .record_capture_save_failed = "تعذّر حفظ الصوت. اضغط للحفظ مرة أخرى.",
+        .another_copy_running = "Pulsara يعمل بالفعل. لا يمكن إلا لنسخة واحدة في كل مرة استخدام مجموعاتك "
+                                "وتسجيلاتك: انتقل إلى نافذتها، أو أغلقها ثم شغّل Pulsara من جديد.",
+        .record_capture_exit_title = "الخروج وفقدان الصوت؟",
+        .record_capture_exit_info =
+            "القرص ممتلئ، لذا جزء من الصوت الذي تسجّله موجود في الذاكرة فقط. إذا خرجت الآن فسيضيع.",
+        .record_capture_exit_yes = "خروج",
+        .record_capture_exit_no = "البقاء",
     };
     return words;
 }

@@ -43,6 +43,7 @@ const MlWord& WordCn() {
         .edit_load_set = "加载鼓组",
         .edit_duplicate_set = "复制鼓组",
         .edit_info = "• 拖放即可添加鼓\n• 用双指旋转和缩放",
+        .edit_kit_full = "此套鼓已满：共有 100 个鼓。删除一个才能添加新的。",
         .audio_mixer_title = "调音台",
         .audio_no_output = "没有音频输出：找到之前，听不到也无法录制任何声音。",
 
@@ -115,6 +116,13 @@ const MlWord& WordCn() {
         .record_stop_save_load = "保存并回放",
         .record_stop_dont_save = "放弃",
         .record_capture_save_failed = "无法保存录音。点按即可再次保存。",
+        .another_copy_running = "Pulsara "
+                                "已在运行。同一时间只能有一个副本使用你的鼓组和录音：请切换到它的窗口，或将其"
+                                "关闭后重新启动 Pulsara。",
+        .record_capture_exit_title = "退出并丢失录音？",
+        .record_capture_exit_info = "磁盘已满，正在录制的部分声音只保存在内存中。现在退出将会丢失。",
+        .record_capture_exit_yes = "退出",
+        .record_capture_exit_no = "留下",
     };
     return words;
 }

@@ -48,6 +48,8 @@ const MlWord& WordDe() {
         .edit_load_set = "Kit laden",
         .edit_duplicate_set = "Kit duplizieren",
         .edit_info = "• Trommeln zum Hinzufügen herausziehen\n• Mit zwei Fingern drehen und skalieren",
+        .edit_kit_full =
+            "Dieses Kit ist voll: Es enthält 100 Trommeln. Lösche eine, um eine andere hinzuzufügen.",
         .audio_mixer_title = "Mischpult",
         .audio_no_output =
             "Keine Tonausgabe: Bis eine gefunden ist, ist nichts zu hören und nichts aufzunehmen.",
@@ -122,6 +124,13 @@ const MlWord& WordDe() {
         .record_stop_dont_save = "Verwerfen",
         .record_capture_save_failed =
             "Die Aufnahme konnte nicht gespeichert werden. Tippe, um erneut zu speichern.",
+        .another_copy_running = "Pulsara läuft bereits. Deine Sets und Aufnahmen kann immer nur eine Kopie "
+                                "nutzen: Wechsle zu ihrem Fenster oder schließe sie und starte Pulsara neu.",
+        .record_capture_exit_title = "Beenden und Ton verlieren?",
+        .record_capture_exit_info = "Der Speicher ist voll, daher ist ein Teil des aufgenommenen Tons nur im "
+                                    "Arbeitsspeicher. Beim Beenden geht er verloren.",
+        .record_capture_exit_yes = "Beenden",
+        .record_capture_exit_no = "Bleiben",
     };
     return words;
 }

@@ -48,6 +48,7 @@ const MlWord& WordEn() {
         .edit_load_set = "Load Kit",
         .edit_duplicate_set = "Duplicate Kit",
         .edit_info = "• Drag and drop to add drums\n• Use two fingers to rotate and resize",
+        .edit_kit_full = "This kit is full: it holds 100 drums. Delete one to add another.",
         .audio_mixer_title = "Audio Mixer",
         .audio_no_output = "No sound output: nothing can be heard or captured until one is found.",
 
@@ -120,6 +121,13 @@ const MlWord& WordEn() {
         .record_stop_save_load = "Save & Review",
         .record_stop_dont_save = "Discard",
         .record_capture_save_failed = "The sound could not be saved. Tap to save it again.",
+        .another_copy_running = "Pulsara is already running. Only one copy at a time can use your kits and "
+                                "recordings: switch to its window, or close it and start Pulsara again.",
+        .record_capture_exit_title = "Exit and lose sound?",
+        .record_capture_exit_info = "The disk is full, so part of the sound that you are capturing is only "
+                                    "in memory. Exit now and it is lost.",
+        .record_capture_exit_yes = "Exit",
+        .record_capture_exit_no = "Stay",
     };
     return words;
 }

@@ -48,6 +48,7 @@ const MlWord& WordEs() {
         .edit_load_set = "Cargar kit",
         .edit_duplicate_set = "Duplicar kit",
         .edit_info = "• Arrastra y suelta para añadir piezas\n• Usa dos dedos para girar y cambiar el tamaño",
+        .edit_kit_full = "Este kit está lleno: tiene 100 tambores. Elimina uno para añadir otro.",
         .audio_mixer_title = "Mezclador",
         .audio_no_output = "No hay salida de sonido: no se oye ni se graba nada hasta encontrar una.",
 
@@ -120,6 +121,13 @@ const MlWord& WordEs() {
         .record_stop_save_load = "Guardar y escuchar",
         .record_stop_dont_save = "Descartar",
         .record_capture_save_failed = "No se pudo guardar el sonido. Toca para guardarlo de nuevo.",
+        .another_copy_running = "Pulsara ya se está ejecutando. Solo una copia a la vez puede usar tus kits "
+                                "y grabaciones: cambia a su ventana o ciérrala y vuelve a abrir Pulsara.",
+        .record_capture_exit_title = "¿Salir y perder el sonido?",
+        .record_capture_exit_info = "El disco está lleno, así que parte del sonido que grabas solo está en "
+                                    "la memoria. Si sales ahora, se perderá.",
+        .record_capture_exit_yes = "Salir",
+        .record_capture_exit_no = "Quedarse",
     };
     return words;
 }

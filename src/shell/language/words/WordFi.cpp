@@ -47,6 +47,7 @@ const MlWord& WordFi() {
         .edit_load_set = "Lataa setti",
         .edit_duplicate_set = "Kopioi setti",
         .edit_info = "• Lisää rumpuja vetämällä ja pudottamalla\n• Kierrä ja muuta kokoa kahdella sormella",
+        .edit_kit_full = "Tämä setti on täynnä: siinä on 100 rumpua. Poista yksi lisätäksesi toisen.",
         .audio_mixer_title = "Mikseri",
         .audio_no_output = "Ei äänilähtöä: mitään ei kuulu eikä voi tallentaa, ennen kuin sellainen löytyy.",
 
@@ -119,6 +120,14 @@ const MlWord& WordFi() {
         .record_stop_save_load = "Tallenna ja kuuntele",
         .record_stop_dont_save = "Hylkää",
         .record_capture_save_failed = "Ääntä ei voitu tallentaa. Napauta tallentaaksesi uudelleen.",
+        .another_copy_running =
+            "Pulsara on jo käynnissä. Vain yksi kopio kerrallaan voi käyttää settejäsi ja äänityksiäsi: "
+            "siirry sen ikkunaan tai sulje se ja käynnistä Pulsara uudelleen.",
+        .record_capture_exit_title = "Lopetetaanko ja menetetään ääni?",
+        .record_capture_exit_info = "Levy on täynnä, joten osa tallentamastasi äänestä on vain muistissa. "
+                                    "Jos lopetat nyt, se menetetään.",
+        .record_capture_exit_yes = "Lopeta",
+        .record_capture_exit_no = "Jää",
     };
     return words;
 }

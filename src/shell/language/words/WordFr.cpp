@@ -50,6 +50,7 @@ const MlWord& WordFr() {
         .edit_duplicate_set = "Dupliquer le kit",
         .edit_info =
             "• Glissez-déposez pour ajouter des éléments\n• Pivotez et redimensionnez avec deux doigts",
+        .edit_kit_full = "Ce kit est plein : il compte 100 fûts. Supprimez-en un pour en ajouter un autre.",
         .audio_mixer_title = "Table de mixage",
         .audio_no_output = "Aucune sortie audio : rien ne s'entend ni ne s'enregistre tant qu'elle manque.",
 
@@ -122,6 +123,14 @@ const MlWord& WordFr() {
         .record_stop_save_load = "Sauvegarder et écouter",
         .record_stop_dont_save = "Abandonner",
         .record_capture_save_failed = "Le son n'a pas pu être enregistré. Touchez pour réessayer.",
+        .another_copy_running =
+            "Pulsara est déjà ouvert. Une seule copie à la fois peut utiliser vos kits et vos "
+            "enregistrements : passez à sa fenêtre, ou fermez-la et relancez Pulsara.",
+        .record_capture_exit_title = "Quitter et perdre le son ?",
+        .record_capture_exit_info = "Le disque est plein : une partie du son enregistré n'est qu'en mémoire. "
+                                    "Si vous quittez maintenant, elle sera perdue.",
+        .record_capture_exit_yes = "Quitter",
+        .record_capture_exit_no = "Rester",
     };
     return words;
 }

@@ -44,6 +44,7 @@ const MlWord& WordHi() {
         .edit_load_set = "किट लोड करें",
         .edit_duplicate_set = "किट कॉपी करें",
         .edit_info = "• ड्रम जोड़ने के लिए खींचकर छोड़ें\n• दो उंगलियों से घुमाएँ और आकार बदलें",
+        .edit_kit_full = "यह किट भरी हुई है: इसमें 100 ड्रम हैं। नया जोड़ने के लिए एक हटाएँ।",
         .audio_mixer_title = "ऑडियो मिक्सर",
         .audio_no_output = "कोई ध्वनि आउटपुट नहीं: जब तक कोई नहीं मिलता, कुछ सुनाई नहीं देगा और रिकॉर्ड नहीं होगा।",
 
@@ -116,6 +117,13 @@ const MlWord& WordHi() {
         .record_stop_save_load = "सेव करें और सुनें",
         .record_stop_dont_save = "सेव न करें",
         .record_capture_save_failed = "ध्वनि सेव नहीं हो सकी। फिर से सेव करने के लिए टैप करें।",
+        .another_copy_running = "Pulsara पहले से चल रहा है। एक समय में केवल एक ही प्रति आपके किट और रिकॉर्डिंग का "
+                                "उपयोग कर सकती है: उसकी विंडो पर जाएँ, या उसे बंद करके Pulsara फिर से शुरू करें।",
+        .record_capture_exit_title = "बाहर निकलें और ध्वनि खो दें?",
+        .record_capture_exit_info = "डिस्क भर गई है, इसलिए रिकॉर्ड हो रही ध्वनि का कुछ हिस्सा केवल मेमोरी में है। अभी "
+                                    "बाहर निकलने पर वह खो जाएगा।",
+        .record_capture_exit_yes = "बाहर निकलें",
+        .record_capture_exit_no = "रुकें",
     };
     return words;
 }

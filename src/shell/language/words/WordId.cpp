@@ -49,6 +49,7 @@ const MlWord& WordId() {
         .edit_duplicate_set = "Duplikat Kit",
         .edit_info =
             "• Seret dan lepas untuk menambah drum\n• Pakai dua jari untuk memutar dan mengubah ukuran",
+        .edit_kit_full = "Kit ini penuh: berisi 100 drum. Hapus satu untuk menambah yang lain.",
         .audio_mixer_title = "Mixer Audio",
         .audio_no_output =
             "Tidak ada keluaran suara: tidak ada yang terdengar atau terekam sampai ditemukan.",
@@ -122,6 +123,14 @@ const MlWord& WordId() {
         .record_stop_save_load = "Simpan & Dengarkan",
         .record_stop_dont_save = "Buang",
         .record_capture_save_failed = "Suara tidak dapat disimpan. Ketuk untuk menyimpan lagi.",
+        .another_copy_running =
+            "Pulsara sudah berjalan. Hanya satu salinan yang dapat memakai kit dan rekamanmu pada satu "
+            "waktu: beralihlah ke jendelanya, atau tutup lalu mulai Pulsara lagi.",
+        .record_capture_exit_title = "Keluar dan kehilangan suara?",
+        .record_capture_exit_info = "Disk penuh, jadi sebagian suara yang Anda rekam hanya ada di memori. "
+                                    "Jika keluar sekarang, suara itu hilang.",
+        .record_capture_exit_yes = "Keluar",
+        .record_capture_exit_no = "Tetap",
     };
     return words;
 }

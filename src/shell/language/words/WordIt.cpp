@@ -48,6 +48,7 @@ const MlWord& WordIt() {
         .edit_duplicate_set = "Duplica kit",
         .edit_info =
             "• Trascina e rilascia per aggiungere pezzi\n• Usa due dita per ruotare e ridimensionare",
+        .edit_kit_full = "Questo kit è pieno: contiene 100 tamburi. Eliminane uno per aggiungerne un altro.",
         .audio_mixer_title = "Mixer audio",
         .audio_no_output =
             "Nessuna uscita audio: non si sente né si registra nulla finché non se ne trova una.",
@@ -121,6 +122,14 @@ const MlWord& WordIt() {
         .record_stop_save_load = "Salva e riascolta",
         .record_stop_dont_save = "Scarta",
         .record_capture_save_failed = "Non è stato possibile salvare il suono. Tocca per salvarlo di nuovo.",
+        .another_copy_running =
+            "Pulsara è già in esecuzione. Solo una copia alla volta può usare i tuoi kit e le tue "
+            "registrazioni: passa alla sua finestra, oppure chiudila e riavvia Pulsara.",
+        .record_capture_exit_title = "Uscire e perdere il suono?",
+        .record_capture_exit_info = "Il disco è pieno, quindi parte del suono che stai registrando è solo in "
+                                    "memoria. Se esci ora andrà perso.",
+        .record_capture_exit_yes = "Esci",
+        .record_capture_exit_no = "Resta",
     };
     return words;
 }

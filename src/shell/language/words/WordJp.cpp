@@ -44,6 +44,7 @@ const MlWord& WordJp() {
         .edit_load_set = "キットを開く",
         .edit_duplicate_set = "キットを複製",
         .edit_info = "• ドラッグ＆ドロップでドラムを追加\n• 2本指で回転とサイズ変更",
+        .edit_kit_full = "このキットはいっぱいです（ドラム100個）。追加するには1つ削除してください。",
         .audio_mixer_title = "ミキサー",
         .audio_no_output = "音声出力がありません。見つかるまで音は聞こえず、録音もできません。",
 
@@ -116,6 +117,14 @@ const MlWord& WordJp() {
         .record_stop_save_load = "保存して再生",
         .record_stop_dont_save = "破棄",
         .record_capture_save_failed = "サウンドを保存できませんでした。タップしてもう一度保存します。",
+        .another_copy_running = "Pulsara "
+                                "はすでに起動しています。キットと録音を使えるのは一度に一つだけです。そのウィ"
+                                "ンドウに切り替えるか、閉じてから Pulsara をもう一度起動してください。",
+        .record_capture_exit_title = "終了して音声を失いますか?",
+        .record_capture_exit_info =
+            "ディスクがいっぱいのため、録音中の音声の一部はメモリにしかありません。今終了すると失われます。",
+        .record_capture_exit_yes = "終了",
+        .record_capture_exit_no = "戻る",
     };
     return words;
 }

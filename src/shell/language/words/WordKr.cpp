@@ -43,6 +43,8 @@ const MlWord& WordKr() {
         .edit_load_set = "키트 불러오기",
         .edit_duplicate_set = "키트 복제",
         .edit_info = "• 끌어다 놓아 드럼 추가\n• 두 손가락으로 회전 및 크기 조절",
+        .edit_kit_full =
+            "이 킷은 가득 찼습니다: 드럼이 100개 있습니다. 다른 드럼을 추가하려면 하나를 삭제하세요.",
         .audio_mixer_title = "오디오 믹서",
         .audio_no_output = "소리 출력이 없습니다. 찾을 때까지 아무것도 들리지 않고 녹음할 수도 없습니다.",
 
@@ -115,6 +117,13 @@ const MlWord& WordKr() {
         .record_stop_save_load = "저장 후 듣기",
         .record_stop_dont_save = "저장 안 함",
         .record_capture_save_failed = "소리를 저장하지 못했습니다. 다시 저장하려면 누르세요.",
+        .another_copy_running = "Pulsara가 이미 실행 중입니다. 키트와 녹음은 한 번에 하나의 창에서만 사용할 "
+                                "수 있습니다. 그 창으로 전환하거나, 창을 닫은 뒤 Pulsara를 다시 시작하세요.",
+        .record_capture_exit_title = "종료하고 소리를 잃을까요?",
+        .record_capture_exit_info =
+            "디스크가 가득 차서 녹음 중인 소리의 일부가 메모리에만 있습니다. 지금 종료하면 사라집니다.",
+        .record_capture_exit_yes = "종료",
+        .record_capture_exit_no = "머물기",
     };
     return words;
 }

@@ -48,6 +48,8 @@ const MlWord& WordNl() {
         .edit_load_set = "Kit laden",
         .edit_duplicate_set = "Kit dupliceren",
         .edit_info = "• Sleep drums om ze toe te voegen\n• Draai en schaal met twee vingers",
+        .edit_kit_full =
+            "Deze kit is vol: hij bevat 100 drums. Verwijder er een om een andere toe te voegen.",
         .audio_mixer_title = "Mengpaneel",
         .audio_no_output = "Geen geluidsuitgang: er is niets te horen of op te nemen tot er een is gevonden.",
 
@@ -121,6 +123,14 @@ const MlWord& WordNl() {
         .record_stop_dont_save = "Weggooien",
         .record_capture_save_failed =
             "Het geluid kon niet worden opgeslagen. Tik om het opnieuw op te slaan.",
+        .another_copy_running =
+            "Pulsara draait al. Er kan maar één kopie tegelijk je sets en opnamen gebruiken: ga naar het "
+            "venster ervan, of sluit het en start Pulsara opnieuw.",
+        .record_capture_exit_title = "Afsluiten en geluid kwijtraken?",
+        .record_capture_exit_info = "De schijf is vol, dus een deel van het opgenomen geluid staat alleen in "
+                                    "het geheugen. Sluit je nu af, dan gaat het verloren.",
+        .record_capture_exit_yes = "Afsluiten",
+        .record_capture_exit_no = "Blijven",
     };
     return words;
 }

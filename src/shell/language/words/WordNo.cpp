@@ -48,6 +48,7 @@ const MlWord& WordNo() {
         .edit_load_set = "Last inn sett",
         .edit_duplicate_set = "Dupliser sett",
         .edit_info = "• Dra og slipp for å legge til trommer\n• Roter og endre størrelse med to fingre",
+        .edit_kit_full = "Dette settet er fullt: det har 100 trommer. Slett én for å legge til en annen.",
         .audio_mixer_title = "Lydmikser",
         .audio_no_output = "Ingen lydutgang: ingenting høres eller tas opp før en blir funnet.",
 
@@ -120,6 +121,13 @@ const MlWord& WordNo() {
         .record_stop_save_load = "Lagre og lytt",
         .record_stop_dont_save = "Forkast",
         .record_capture_save_failed = "Lyden kunne ikke lagres. Trykk for å lagre den på nytt.",
+        .another_copy_running = "Pulsara kjører allerede. Bare én kopi om gangen kan bruke settene og "
+                                "opptakene dine: bytt til vinduet, eller lukk det og start Pulsara på nytt.",
+        .record_capture_exit_title = "Avslutte og miste lyden?",
+        .record_capture_exit_info = "Disken er full, så en del av lyden du tar opp finnes bare i minnet. "
+                                    "Avslutter du nå, går den tapt.",
+        .record_capture_exit_yes = "Avslutt",
+        .record_capture_exit_no = "Bli",
     };
     return words;
 }

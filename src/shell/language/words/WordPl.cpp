@@ -44,6 +44,7 @@ const MlWord& WordPl() {
         .edit_load_set = "Wczytaj zestaw",
         .edit_duplicate_set = "Powiel zestaw",
         .edit_info = "• Przeciągnij i upuść, aby dodać bębny\n• Obracaj i skaluj dwoma palcami",
+        .edit_kit_full = "Ten zestaw jest pełny: ma 100 bębnów. Usuń jeden, aby dodać inny.",
         .audio_mixer_title = "Mikser",
         .audio_no_output =
             "Brak wyjścia dźwięku: nic nie słychać ani nie da się nagrywać, dopóki się nie znajdzie.",
@@ -117,6 +118,14 @@ const MlWord& WordPl() {
         .record_stop_save_load = "Zapisz i odsłuchaj",
         .record_stop_dont_save = "Odrzuć",
         .record_capture_save_failed = "Nie udało się zapisać dźwięku. Stuknij, aby zapisać ponownie.",
+        .another_copy_running =
+            "Pulsara jest już uruchomiona. Z zestawów i nagrań może korzystać tylko jedna kopia naraz: "
+            "przejdź do jej okna albo zamknij ją i uruchom Pulsarę ponownie.",
+        .record_capture_exit_title = "Wyjść i stracić dźwięk?",
+        .record_capture_exit_info = "Dysk jest pełny, więc część nagrywanego dźwięku jest tylko w pamięci. "
+                                    "Jeśli wyjdziesz teraz, przepadnie.",
+        .record_capture_exit_yes = "Wyjdź",
+        .record_capture_exit_no = "Zostań",
     };
     return words;
 }

@@ -48,6 +48,7 @@ const MlWord& WordPt() {
         .edit_load_set = "Carregar kit",
         .edit_duplicate_set = "Duplicar kit",
         .edit_info = "• Arraste e solte para adicionar peças\n• Use dois dedos para girar e redimensionar",
+        .edit_kit_full = "Este kit está cheio: tem 100 tambores. Apague um para adicionar outro.",
         .audio_mixer_title = "Mesa de som",
         .audio_no_output = "Sem saída de som: nada se ouve nem se grava até que uma seja encontrada.",
 
@@ -120,6 +121,13 @@ const MlWord& WordPt() {
         .record_stop_save_load = "Salvar e ouvir",
         .record_stop_dont_save = "Descartar",
         .record_capture_save_failed = "Não foi possível salvar o som. Toque para salvar novamente.",
+        .another_copy_running = "O Pulsara já está em execução. Só uma cópia por vez pode usar seus kits e "
+                                "gravações: vá para a janela dela ou feche-a e abra o Pulsara de novo.",
+        .record_capture_exit_title = "Sair e perder o som?",
+        .record_capture_exit_info = "O disco está cheio, então parte do som que você grava está só na "
+                                    "memória. Se sair agora, ela será perdida.",
+        .record_capture_exit_yes = "Sair",
+        .record_capture_exit_no = "Ficar",
     };
     return words;
 }

@@ -48,6 +48,8 @@ const MlWord& WordSe() {
         .edit_load_set = "Läs in set",
         .edit_duplicate_set = "Duplicera set",
         .edit_info = "• Dra och släpp för att lägga till trummor\n• Rotera och ändra storlek med två fingrar",
+        .edit_kit_full =
+            "Det här setet är fullt: det har 100 trummor. Ta bort en för att lägga till en annan.",
         .audio_mixer_title = "Ljudmixer",
         .audio_no_output = "Ingen ljudutgång: inget hörs eller spelas in förrän en hittas.",
 
@@ -120,6 +122,14 @@ const MlWord& WordSe() {
         .record_stop_save_load = "Spara och lyssna",
         .record_stop_dont_save = "Släng",
         .record_capture_save_failed = "Ljudet kunde inte sparas. Tryck för att spara det igen.",
+        .another_copy_running =
+            "Pulsara körs redan. Bara en kopia i taget kan använda dina set och inspelningar: byt till dess "
+            "fönster, eller stäng det och starta Pulsara igen.",
+        .record_capture_exit_title = "Avsluta och förlora ljudet?",
+        .record_capture_exit_info = "Disken är full, så en del av ljudet du spelar in finns bara i minnet. "
+                                    "Avslutar du nu går det förlorat.",
+        .record_capture_exit_yes = "Avsluta",
+        .record_capture_exit_no = "Stanna",
     };
     return words;
 }

@@ -43,6 +43,7 @@ const MlWord& WordTh() {
         .edit_load_set = "โหลดชุด",
         .edit_duplicate_set = "ทำสำเนาชุด",
         .edit_info = "• ลากแล้ววางเพื่อเพิ่มกลอง\n• ใช้สองนิ้วเพื่อหมุนและปรับขนาด",
+        .edit_kit_full = "ชุดกลองนี้เต็มแล้ว: มีกลอง 100 ชิ้น ลบออกหนึ่งชิ้นเพื่อเพิ่มชิ้นใหม่",
         .audio_mixer_title = "มิกเซอร์เสียง",
         .audio_no_output = "ไม่มีช่องเสียงออก: จะไม่ได้ยินและบันทึกอะไรไม่ได้จนกว่าจะพบ",
 
@@ -114,6 +115,12 @@ const MlWord& WordTh() {
         .record_stop_save_load = "บันทึกและฟัง",
         .record_stop_dont_save = "ทิ้ง",
         .record_capture_save_failed = "ไม่สามารถบันทึกเสียงได้ แตะเพื่อบันทึกอีกครั้ง",
+        .another_copy_running = "Pulsara กำลังทำงานอยู่แล้ว ชุดกลองและการบันทึกของคุณใช้ได้ครั้งละหนึ่งหน้าต่างเท่านั้น: "
+                                "สลับไปที่หน้าต่างนั้น หรือปิดแล้วเริ่ม Pulsara ใหม่",
+        .record_capture_exit_title = "ออกและสูญเสียเสียงหรือไม่",
+        .record_capture_exit_info = "ดิสก์เต็ม เสียงบางส่วนที่กำลังบันทึกจึงอยู่ในหน่วยความจำเท่านั้น หากออกตอนนี้เสียงนั้นจะหายไป",
+        .record_capture_exit_yes = "ออก",
+        .record_capture_exit_no = "อยู่ต่อ",
     };
     return words;
 }

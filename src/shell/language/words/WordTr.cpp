@@ -47,6 +47,7 @@ const MlWord& WordTr() {
         .edit_load_set = "Set Yükle",
         .edit_duplicate_set = "Seti Çoğalt",
         .edit_info = "• Davul eklemek için sürükleyip bırak\n• İki parmakla döndür ve boyutlandır",
+        .edit_kit_full = "Bu set dolu: 100 davul içeriyor. Başka bir tane eklemek için birini silin.",
         .audio_mixer_title = "Ses Mikseri",
         .audio_no_output = "Ses çıkışı yok: bir tane bulunana kadar hiçbir şey duyulmaz ve kaydedilemez.",
 
@@ -119,6 +120,14 @@ const MlWord& WordTr() {
         .record_stop_save_load = "Kaydet ve Dinle",
         .record_stop_dont_save = "Kaydetme",
         .record_capture_save_failed = "Ses kaydedilemedi. Yeniden kaydetmek için dokunun.",
+        .another_copy_running =
+            "Pulsara zaten çalışıyor. Setlerinizi ve kayıtlarınızı aynı anda yalnızca bir kopya "
+            "kullanabilir: onun penceresine geçin ya da kapatıp Pulsara'yı yeniden başlatın.",
+        .record_capture_exit_title = "Çıkıp sesi kaybetmek mi?",
+        .record_capture_exit_info = "Disk dolu, bu yüzden kaydettiğiniz sesin bir kısmı yalnızca bellekte. "
+                                    "Şimdi çıkarsanız kaybolur.",
+        .record_capture_exit_yes = "Çıkış",
+        .record_capture_exit_no = "Kal",
     };
     return words;
 }
