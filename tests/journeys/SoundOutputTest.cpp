@@ -43,19 +43,16 @@ protected:
         return true;
     }
 
-    /// Strikes the snare until a stroke is heard, and says whether one was.
+    /// Waits for the output to open again, and strikes the snare until that is heard.
     bool ComesBack(const SoundServer::Recording& heard) {
-        const QDeadlineTimer deadline(qRound64(2 * patience * 1000));
-        while (!deadline.hasExpired()) {
-            if (Strokes(heard, 1, 1) == 1)
-                return true;
-        }
-        return false;
+        return StepUntil([] { return SoundPool::instance->HasOutput(); }, 2 * patience) &&
+               Strokes(heard, 1) == 1;
     }
 
     /// Strikes the snare `count` times, each once the last has rung out, and counts those heard. A stroke
-    /// that is not heard within `wait` real seconds counts as lost.
-    int Strokes(const SoundServer::Recording& heard, int count, double wait = 3) {
+    /// that does not reach the recorder within `wait` real seconds, which a loaded machine may need,
+    /// counts as lost.
+    int Strokes(const SoundServer::Recording& heard, int count, double wait = patience) {
         const QVector2D snare = LivePiece("pop:snare").Position();
         int counted = 0;
         for (int stroke = 0; stroke < count; ++stroke) {
@@ -90,7 +87,9 @@ TEST_F(SoundOutputJourney, TheOutputComesBackAfterTheServerRestarts) {
         const SoundServer::Recording heard = server.Record();
         EXPECT_EQ(Strokes(heard, 5), 5);
     }
-    server.Restart();
+    server.Kill();
+    ASSERT_TRUE(StepUntil([] { return !SoundPool::instance->HasOutput(); }));
+    server.Start();
     const SoundServer::Recording heard = server.Record();
     ASSERT_TRUE(ComesBack(heard));
     EXPECT_EQ(Strokes(heard, 5), 5);
