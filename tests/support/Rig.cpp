@@ -86,14 +86,14 @@ void Rig::Launch(QSize windowSize) {
 
 void Rig::LaunchInAHurry(QSize windowSize) {
     Quit();
-    app.emplace(Platform::Options{windowSize, SoundPool::Output::manual, httpLimits}, [this] { BeginRun(); });
+    app.emplace(Platform::Options{windowSize, soundOutput, httpLimits}, [this] { BeginRun(); });
     if (skipTutorial)
         GameControl::instance->SetIsTutorialShowOnStart(false);
 }
 
 void Rig::LaunchPlatform(QSize windowSize) {
     Quit();
-    platform.emplace(Platform::Options{windowSize, SoundPool::Output::manual, httpLimits});
+    platform.emplace(Platform::Options{windowSize, soundOutput, httpLimits});
     BeginRun();
     Window()->show();
     Step();

@@ -145,6 +145,9 @@ public:
     bool skipTutorial = true;
     /// When web requests fail from the next launch on.
     HttpLimits httpLimits;
+    /// Who pulls the sound from the next launch on. With the device, Listen hears nothing and the sound
+    /// goes to the default output, as a SoundServer's.
+    SoundPool::Output soundOutput = SoundPool::Output::manual;
 
 private:
     void BeginRun();
