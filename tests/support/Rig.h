@@ -8,6 +8,7 @@
 #include "support/Printers.h"
 #include "support/Sound.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -148,6 +149,9 @@ public:
     /// Who pulls the sound from the next launch on. With the device, Listen hears nothing and the sound
     /// goes to the default output, as a SoundServer's.
     SoundPool::Output soundOutput = SoundPool::Output::manual;
+    /// Where the clock stood when `pace` started, for KeepPaceWithTheOutput.
+    QElapsedTimer pace;
+    double clockAtPace = 0;
 
 private:
     void BeginRun();
@@ -155,6 +159,7 @@ private:
     void SendTouch(const std::map<int, QVector2D>& changed, std::optional<int> lifted);
     void SendMouse(QEvent::Type type, QVector2D point, Qt::KeyboardModifiers modifiers);
     void RenderSound();
+    void KeepPaceWithTheOutput();
 
     QTemporaryDir dataFolder;
     QTemporaryDir layoutFolder;

@@ -110,7 +110,7 @@ SDL_AudioDeviceID Open(AudioDevice::Shared& shared) {
     wanted.freq = Mixer::frameRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
-    wanted.samples = bufferFrames;
+    wanted.samples = AudioDevice::bufferFrames;
     wanted.callback = Fill;
     wanted.userdata = &shared;
     SDL_AudioSpec obtained{};
