@@ -46,6 +46,8 @@ public:
     bool IsSaving() const;
     /// The capture's bytes in memory, not yet on disk.
     qint64 HeldBytes() const;
+    /// All of the capture's bytes of sound, which grow at the pace of the mix.
+    qint64 CapturedBytes() const { return capturedBytes; }
     /// Some of the capture is in memory only, since the draft cannot take it: an end of the app now
     /// would lose it.
     bool HoldsUnwritten() const;

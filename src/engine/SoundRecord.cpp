@@ -35,6 +35,9 @@ void SoundRecord::SaveEnded(bool success) {
 }
 
 void SoundRecord::StartRecord() {
+    // It would capture nothing, and the notice of the missing output says so.
+    if (!SoundPool::instance->HasOutput())
+        return;
     SetIsRecording(true);
     audioRenderer->SetRendering(true);
     ShowLine();

@@ -24,6 +24,7 @@ public:
     static inline QPointer<SoundRecord> instance;
 
     Q_INVOKABLE void BtRecord();
+    /// Does nothing while there is no sound output, which would capture nothing.
     void StartRecord();
     void StopRecord();
     void SetRecordingTime(double xRecordingTime);

@@ -6,7 +6,6 @@
 #include "online/SocialMediaData.h"
 #include "platform/core/BuildSettings.h"
 
-
 class StoredFile;
 
 /// The client of the web service (docs/web-service.md), kept for the whole run in

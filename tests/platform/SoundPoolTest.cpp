@@ -3,6 +3,8 @@
 #include "support/AllocationCounter.h"
 #include "support/Rig.h"
 
+#include <QDeadlineTimer>
+
 namespace {
 
 using Channel = Sound::Channel;
@@ -181,6 +183,13 @@ TEST_F(SoundPoolTest, WithoutADeviceItLogsOneLineAndRunsSilent) {
     silent.Open(32);
     Sound::Constant(0.1, 0.5f).Write(path);
     silent.Stop(silent.Play(silent.Load(path, SoundPool::Origin::file)));
+    const QDeadlineTimer deadline(20000);
+    while (log.errors.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(silent.HasOutput());
+    // It goes on looking for a device, without a line for each try.
+    for (const QDeadlineTimer tries(2500); !tries.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(log.errors.size(), 1);
     qunsetenv("SDL_AUDIODRIVER");
 }

@@ -86,14 +86,14 @@ void Rig::Launch(QSize windowSize) {
 
 void Rig::LaunchInAHurry(QSize windowSize) {
     Quit();
-    app.emplace(Platform::Options{windowSize, SoundPool::Output::manual, httpLimits}, [this] { BeginRun(); });
+    app.emplace(Platform::Options{windowSize, soundOutput, httpLimits}, [this] { BeginRun(); });
     if (skipTutorial)
         GameControl::instance->SetIsTutorialShowOnStart(false);
 }
 
 void Rig::LaunchPlatform(QSize windowSize) {
     Quit();
-    platform.emplace(Platform::Options{windowSize, SoundPool::Output::manual, httpLimits});
+    platform.emplace(Platform::Options{windowSize, soundOutput, httpLimits});
     BeginRun();
     Window()->show();
     Step();
@@ -143,9 +143,25 @@ void Rig::Step(int frames) {
 }
 
 void Rig::StepBy(double seconds) {
+    KeepPaceWithTheOutput();
     driver->RunFrame(seconds);
     AwaitSaves();
     RenderSound();
+}
+
+void Rig::KeepPaceWithTheOutput() {
+    // A real output plays in real time, and the clock that times its sounds must go no faster, or the
+    // mixer would take the frames that it seems to lag behind for frames unheard.
+    if (soundOutput != SoundPool::Output::device)
+        return;
+    const double ahead = GameClock::Now() - clockAtPace - static_cast<double>(pace.nsecsElapsed()) * 1e-9;
+    // A launch runs many frames at once; from its end on the pace holds anew.
+    if (!pace.isValid() || ahead > 0.25 || ahead < -0.25) {
+        pace.start();
+        clockAtPace = GameClock::Now();
+    } else if (ahead > 0) {
+        QThread::usleep(static_cast<unsigned long>(ahead * 1e6));
+    }
 }
 
 void Rig::AwaitSaves() {

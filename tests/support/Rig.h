@@ -8,6 +8,7 @@
 #include "support/Printers.h"
 #include "support/Sound.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -145,6 +146,12 @@ public:
     bool skipTutorial = true;
     /// When web requests fail from the next launch on.
     HttpLimits httpLimits;
+    /// Who pulls the sound from the next launch on. With the device, Listen hears nothing and the sound
+    /// goes to the default output, as a SoundServer's.
+    SoundPool::Output soundOutput = SoundPool::Output::manual;
+    /// Where the clock stood when `pace` started, for KeepPaceWithTheOutput.
+    QElapsedTimer pace;
+    double clockAtPace = 0;
 
 private:
     void BeginRun();
@@ -152,6 +159,7 @@ private:
     void SendTouch(const std::map<int, QVector2D>& changed, std::optional<int> lifted);
     void SendMouse(QEvent::Type type, QVector2D point, Qt::KeyboardModifiers modifiers);
     void RenderSound();
+    void KeepPaceWithTheOutput();
 
     QTemporaryDir dataFolder;
     QTemporaryDir layoutFolder;

@@ -9,8 +9,8 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <spawn.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -33,20 +33,41 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }
 
 /// Starts `command` with that environment, its output going to `output` and its errors to `errors`;
-/// 0 if it cannot start.
+/// 0 if it cannot start. The child ends with this process, also when a test is killed.
 pid_t Spawn(const QStringList& command, std::vector<std::string> environment, int output, int errors) {
     std::vector<std::string> arguments;
     for (const QString& argument : command)
         arguments.push_back(argument.toStdString());
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
-    pid_t pid = 0;
-    const int failed = posix_spawnp(&pid, arguments[0].c_str(), &actions, nullptr, Pointers(arguments).data(),
-                                    Pointers(environment).data());
-    posix_spawn_file_actions_destroy(&actions);
+    const std::vector<char*> argumentPointers = Pointers(arguments);
+    const std::vector<char*> environmentPointers = Pointers(environment);
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0)
+        return 0;
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(EXIT_FAILURE);
+        const int nothing = open("/dev/null", O_RDONLY);
+        dup2(nothing, STDIN_FILENO);
+        dup2(output, STDOUT_FILENO);
+        dup2(errors, STDERR_FILENO);
+        execvpe(argumentPointers[0], argumentPointers.data(), environmentPointers.data());
+        const int error = errno;
+        [[maybe_unused]] const ssize_t written = write(report[1], &error, sizeof error);
+        _exit(EXIT_FAILURE);
+    }
+    close(report[1]);
+    int error = 0;
+    // The pipe closes at a successful exec, and brings its error otherwise.
+    const bool failed = pid < 0 || read(report[0], &error, sizeof error) == sizeof error;
+    close(report[0]);
+    if (failed && pid > 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        errno = error;
+    }
     return failed ? 0 : pid;
 }
 
@@ -157,7 +178,13 @@ SoundServer::Recording::Recording(const QStringList& command, const std::vector<
 }
 
 SoundServer::Recording::Recording(Recording&&) noexcept = default;
-SoundServer::Recording& SoundServer::Recording::operator=(Recording&&) noexcept = default;
+SoundServer::Recording& SoundServer::Recording::operator=(Recording&& other) noexcept {
+    if (this != &other) {
+        const Recording ended(std::move(*this));
+        shared = std::move(other.shared);
+    }
+    return *this;
+}
 
 SoundServer::Recording::~Recording() {
     if (!shared)

@@ -54,6 +54,9 @@ Node {
         anchors.fill: parent
         z: 1
     }
+    OutputNoticeLayout {
+        z: 1
+    }
 
     PulsaraPlayGames {}
     GoogleAdsManager {}

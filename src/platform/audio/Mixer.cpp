@@ -146,8 +146,8 @@ void Mixer::Voice::Free() {
 
 // Every stream can be fading out while as many new ones sound.
 Mixer::Mixer(int streamCount, int slack)
-    : streamCount(streamCount), slack(slack), voices(2 * streamCount), orders(orderCapacity), tap(tapCapacity),
-      streamOrders(streamOrderCapacity) {}
+    : streamCount(streamCount), slack(slack), voices(2 * streamCount), orders(orderCapacity),
+      tap(tapCapacity), streamOrders(streamOrderCapacity) {}
 
 void Mixer::PlayStream(SoundStream& played, Levels levels) {
     played.users.fetch_add(1, std::memory_order_relaxed);

@@ -38,10 +38,12 @@ void SoundPool::Open(int streamCount) {
         return void(mixer = std::make_unique<Mixer>(streamCount));
     // The moments at which a sound server asks for its buffers wander by about one of them.
     mixer = std::make_unique<Mixer>(streamCount, 2 * AudioDevice::bufferFrames);
-    if (!Log::Guard([this] { device = std::make_unique<AudioDevice>(*mixer); }))
-        mixer.reset();
-    else
-        latency = static_cast<double>(device->BufferFrames()) / Mixer::frameRate;
+    device = std::make_unique<AudioDevice>(*mixer);
+    latency = static_cast<double>(AudioDevice::bufferFrames) / Mixer::frameRate;
+}
+
+bool SoundPool::HasOutput() const {
+    return output == Output::manual || (device && device->IsPlaying());
 }
 
 int SoundPool::Load(const QString& path, Origin origin) {

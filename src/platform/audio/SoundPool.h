@@ -35,8 +35,11 @@ public:
     ~SoundPool();
     Q_DISABLE_COPY_MOVE(SoundPool)
 
-    /// Starts the output, once. Without a sound card it logs one line, and the pool stays silent.
+    /// Starts the output, once. Without a sound card it logs one line, and the pool stays silent until
+    /// one comes.
     void Open(int streamCount);
+    /// Whether what plays is heard now. The output may come and go at any time.
+    bool HasOutput() const;
 
     /// Gives noId and logs one line for a missing or damaged file.
     int Load(const QString& path, Origin origin = Origin::packaged);

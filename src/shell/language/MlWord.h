@@ -53,6 +53,8 @@ struct MlWord {
     /// Instead of edit_info for a while after a full kit refused a piece from the palette.
     Phrase edit_kit_full;
     Phrase audio_mixer_title;
+    /// While there is no sound output at all.
+    Phrase audio_no_output;
 
     Phrase new_drum_set_title;
     Phrase new_drum_set_info;

@@ -45,6 +45,7 @@ const MlWord& WordCn() {
         .edit_info = "• 拖放即可添加鼓\n• 用双指旋转和缩放",
         .edit_kit_full = "此套鼓已满：共有 100 个鼓。删除一个才能添加新的。",
         .audio_mixer_title = "调音台",
+        .audio_no_output = "没有音频输出：找到之前，听不到也无法录制任何声音。",
 
         .new_drum_set_title = "新建鼓组",
         .new_drum_set_info = "请输入新鼓组的名称。",

@@ -51,6 +51,8 @@ const MlWord& WordDe() {
         .edit_kit_full =
             "Dieses Kit ist voll: Es enthält 100 Trommeln. Lösche eine, um eine andere hinzuzufügen.",
         .audio_mixer_title = "Mischpult",
+        .audio_no_output =
+            "Keine Tonausgabe: Bis eine gefunden ist, ist nichts zu hören und nichts aufzunehmen.",
 
         .new_drum_set_title = "Neues Drumkit",
         .new_drum_set_info = "Gib einen Namen für das neue Kit ein.",

@@ -50,6 +50,7 @@ const MlWord& WordEn() {
         .edit_info = "• Drag and drop to add drums\n• Use two fingers to rotate and resize",
         .edit_kit_full = "This kit is full: it holds 100 drums. Delete one to add another.",
         .audio_mixer_title = "Audio Mixer",
+        .audio_no_output = "No sound output: nothing can be heard or captured until one is found.",
 
         .new_drum_set_title = "New Drum Kit",
         .new_drum_set_info = "Please enter a name for the new kit.",

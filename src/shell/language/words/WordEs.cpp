@@ -50,6 +50,7 @@ const MlWord& WordEs() {
         .edit_info = "• Arrastra y suelta para añadir piezas\n• Usa dos dedos para girar y cambiar el tamaño",
         .edit_kit_full = "Este kit está lleno: tiene 100 tambores. Elimina uno para añadir otro.",
         .audio_mixer_title = "Mezclador",
+        .audio_no_output = "No hay salida de sonido: no se oye ni se graba nada hasta encontrar una.",
 
         .new_drum_set_title = "Nuevo kit de batería",
         .new_drum_set_info = "Escribe un nombre para el nuevo kit.",

@@ -49,6 +49,7 @@ const MlWord& WordFi() {
         .edit_info = "• Lisää rumpuja vetämällä ja pudottamalla\n• Kierrä ja muuta kokoa kahdella sormella",
         .edit_kit_full = "Tämä setti on täynnä: siinä on 100 rumpua. Poista yksi lisätäksesi toisen.",
         .audio_mixer_title = "Mikseri",
+        .audio_no_output = "Ei äänilähtöä: mitään ei kuulu eikä voi tallentaa, ennen kuin sellainen löytyy.",
 
         .new_drum_set_title = "Uusi rumpusetti",
         .new_drum_set_info = "Anna uudelle setille nimi.",

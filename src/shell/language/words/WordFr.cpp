@@ -52,6 +52,7 @@ const MlWord& WordFr() {
             "• Glissez-déposez pour ajouter des éléments\n• Pivotez et redimensionnez avec deux doigts",
         .edit_kit_full = "Ce kit est plein : il compte 100 fûts. Supprimez-en un pour en ajouter un autre.",
         .audio_mixer_title = "Table de mixage",
+        .audio_no_output = "Aucune sortie audio : rien ne s'entend ni ne s'enregistre tant qu'elle manque.",
 
         .new_drum_set_title = "Nouveau kit de batterie",
         .new_drum_set_info = "Saisissez un nom pour le nouveau kit.",

@@ -51,6 +51,8 @@ const MlWord& WordId() {
             "• Seret dan lepas untuk menambah drum\n• Pakai dua jari untuk memutar dan mengubah ukuran",
         .edit_kit_full = "Kit ini penuh: berisi 100 drum. Hapus satu untuk menambah yang lain.",
         .audio_mixer_title = "Mixer Audio",
+        .audio_no_output =
+            "Tidak ada keluaran suara: tidak ada yang terdengar atau terekam sampai ditemukan.",
 
         .new_drum_set_title = "Drum Kit Baru",
         .new_drum_set_info = "Masukkan nama untuk kit baru.",

@@ -50,6 +50,8 @@ const MlWord& WordIt() {
             "• Trascina e rilascia per aggiungere pezzi\n• Usa due dita per ruotare e ridimensionare",
         .edit_kit_full = "Questo kit è pieno: contiene 100 tamburi. Eliminane uno per aggiungerne un altro.",
         .audio_mixer_title = "Mixer audio",
+        .audio_no_output =
+            "Nessuna uscita audio: non si sente né si registra nulla finché non se ne trova una.",
 
         .new_drum_set_title = "Nuovo kit di batteria",
         .new_drum_set_info = "Inserisci un nome per il nuovo kit.",

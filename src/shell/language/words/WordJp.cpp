@@ -46,6 +46,7 @@ const MlWord& WordJp() {
         .edit_info = "• ドラッグ＆ドロップでドラムを追加\n• 2本指で回転とサイズ変更",
         .edit_kit_full = "このキットはいっぱいです（ドラム100個）。追加するには1つ削除してください。",
         .audio_mixer_title = "ミキサー",
+        .audio_no_output = "音声出力がありません。見つかるまで音は聞こえず、録音もできません。",
 
         .new_drum_set_title = "新しいドラムキット",
         .new_drum_set_info = "新しいキットの名前を入力してください。",

@@ -46,6 +46,7 @@ const MlWord& WordKr() {
         .edit_kit_full =
             "이 킷은 가득 찼습니다: 드럼이 100개 있습니다. 다른 드럼을 추가하려면 하나를 삭제하세요.",
         .audio_mixer_title = "오디오 믹서",
+        .audio_no_output = "소리 출력이 없습니다. 찾을 때까지 아무것도 들리지 않고 녹음할 수도 없습니다.",
 
         .new_drum_set_title = "새 드럼 키트",
         .new_drum_set_info = "새 키트의 이름을 입력하세요.",

@@ -51,6 +51,7 @@ const MlWord& WordNl() {
         .edit_kit_full =
             "Deze kit is vol: hij bevat 100 drums. Verwijder er een om een andere toe te voegen.",
         .audio_mixer_title = "Mengpaneel",
+        .audio_no_output = "Geen geluidsuitgang: er is niets te horen of op te nemen tot er een is gevonden.",
 
         .new_drum_set_title = "Nieuwe drumkit",
         .new_drum_set_info = "Voer een naam in voor de nieuwe kit.",

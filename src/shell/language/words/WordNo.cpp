@@ -50,6 +50,7 @@ const MlWord& WordNo() {
         .edit_info = "• Dra og slipp for å legge til trommer\n• Roter og endre størrelse med to fingre",
         .edit_kit_full = "Dette settet er fullt: det har 100 trommer. Slett én for å legge til en annen.",
         .audio_mixer_title = "Lydmikser",
+        .audio_no_output = "Ingen lydutgang: ingenting høres eller tas opp før en blir funnet.",
 
         .new_drum_set_title = "Nytt trommesett",
         .new_drum_set_info = "Skriv inn et navn på det nye settet.",

@@ -46,6 +46,8 @@ const MlWord& WordPl() {
         .edit_info = "• Przeciągnij i upuść, aby dodać bębny\n• Obracaj i skaluj dwoma palcami",
         .edit_kit_full = "Ten zestaw jest pełny: ma 100 bębnów. Usuń jeden, aby dodać inny.",
         .audio_mixer_title = "Mikser",
+        .audio_no_output =
+            "Brak wyjścia dźwięku: nic nie słychać ani nie da się nagrywać, dopóki się nie znajdzie.",
 
         .new_drum_set_title = "Nowy zestaw perkusyjny",
         .new_drum_set_info = "Wpisz nazwę nowego zestawu.",

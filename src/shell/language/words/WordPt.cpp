@@ -50,6 +50,7 @@ const MlWord& WordPt() {
         .edit_info = "• Arraste e solte para adicionar peças\n• Use dois dedos para girar e redimensionar",
         .edit_kit_full = "Este kit está cheio: tem 100 tambores. Apague um para adicionar outro.",
         .audio_mixer_title = "Mesa de som",
+        .audio_no_output = "Sem saída de som: nada se ouve nem se grava até que uma seja encontrada.",
 
         .new_drum_set_title = "Novo kit de bateria",
         .new_drum_set_info = "Digite um nome para o novo kit.",

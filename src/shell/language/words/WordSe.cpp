@@ -51,6 +51,7 @@ const MlWord& WordSe() {
         .edit_kit_full =
             "Det här setet är fullt: det har 100 trummor. Ta bort en för att lägga till en annan.",
         .audio_mixer_title = "Ljudmixer",
+        .audio_no_output = "Ingen ljudutgång: inget hörs eller spelas in förrän en hittas.",
 
         .new_drum_set_title = "Nytt trumset",
         .new_drum_set_info = "Ange ett namn på det nya setet.",

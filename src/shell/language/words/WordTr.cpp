@@ -49,6 +49,7 @@ const MlWord& WordTr() {
         .edit_info = "• Davul eklemek için sürükleyip bırak\n• İki parmakla döndür ve boyutlandır",
         .edit_kit_full = "Bu set dolu: 100 davul içeriyor. Başka bir tane eklemek için birini silin.",
         .audio_mixer_title = "Ses Mikseri",
+        .audio_no_output = "Ses çıkışı yok: bir tane bulunana kadar hiçbir şey duyulmaz ve kaydedilemez.",
 
         .new_drum_set_title = "Yeni Davul Seti",
         .new_drum_set_info = "Yeni set için bir ad gir.",
