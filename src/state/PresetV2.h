@@ -119,6 +119,9 @@ struct PresetV2 {
     /// For debugging.
     QString ToString() const;
 
+    /// Field by field. The pieces are the same only when they are shared, as they are between copies.
+    bool operator==(const PresetV2&) const = default;
+
     /// The pieces; an empty list for a deleted preset.
     const PresetKitList& Kits() const;
     /// Whether a listed preset of this name holds all pieces of this one; false if this one has none.

@@ -113,6 +113,23 @@ TEST_F(PresetListTest, ADeletionThatLeavesTheViewAsItWasStillMovesTheCardsUp) {
     ExpectOwnItemsInView(cardGrid, 9, [](int item) { return QString("Kit %1").arg(item ? item + 2 : 0); });
 }
 
+TEST_F(PresetListTest, AfterEachDeletionEveryCardInViewDrawsThePiecesOfItsOwnKit) {
+    LaunchToPlay(*this);
+    Stock::Presets(20);
+    OpenList();
+    for (const char* name : {"Kit 5", "Kit 0", "Kit 3"}) {
+        TapOn(name, "delete");
+        Tap("yes");
+        Settle();
+        for (const PresetCard* card : FindAll<PresetCard>()) {
+            QStringList ids;
+            for (const PresetKitPtr& kit : Control().activePresets.at(card->Index())->Kits())
+                ids.append(kit->name);
+            EXPECT_EQ(PieceIds(*card), ids) << "after " << name << ", card " << card->Index();
+        }
+    }
+}
+
 TEST_F(PresetListTest, CancellingADialogChangesNothingAndReturnsToTheTop) {
     LaunchToPlay(*this);
     Stock::Presets(30);

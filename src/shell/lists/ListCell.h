@@ -16,6 +16,9 @@ public:
 
     /// The item that the cell shows; -1 while it is hidden.
     int Index() const { return index; }
+    /// Whether item Index(), which the list holds, still looks as the cell drew it. A cell that cannot
+    /// tell is drawn anew whenever the list's items change.
+    virtual bool IsCurrent() const { return false; }
 
 protected:
     /// Draws item Index(), which the list holds.

@@ -17,7 +17,14 @@ ListCell* ListPanel::MakeCell(const QString& layout, const QMetaObject& type) {
 }
 
 void ListPanel::ShowFromTop() {
-    window.Clear();
+    // The stale cells give back what they borrowed before any cell draws again.
+    for (int cell = 0; cell < ListWindow::indexLength; ++cell) {
+        const ListCell* shown = cells.at(cell);
+        if (!shown || shown->Index() == ListWindow::noItem)
+            continue;
+        if (shown->Index() >= ItemCount() || !shown->IsCurrent())
+            window.Clear(cell);
+    }
     scrollRect->SetNormalizedPosition({0, 1});
     ShowAppended();
 }

@@ -31,7 +31,8 @@ protected:
         return made;
     }
 
-    /// Scrolls to the top and draws every cell anew, at once.
+    /// Scrolls to the top and draws the cells anew, at once. A cell whose item is still what it drew is
+    /// left as it is, so that reading the list again after a small change redraws little.
     void ShowFromTop();
     /// Makes room for the items that were appended. The view and the cells that are drawn stay as they are.
     void ShowAppended();

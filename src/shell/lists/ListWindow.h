@@ -48,6 +48,8 @@ public:
     void MoveTo(float centre, int itemCount, double now);
     /// Hides every cell, for a list whose items have changed.
     void Clear();
+    /// Hides that cell, whose item has changed.
+    void Clear(int cell) { SetData(cell, noItem); }
 
 private:
     void SetData(int cell, int item);

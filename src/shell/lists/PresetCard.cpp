@@ -49,8 +49,14 @@ const PresetV2& PresetCard::Preset() const {
     return *GameControl::instance->activePresets.at(Index());
 }
 
+bool PresetCard::IsCurrent() const {
+    const PresetList& presets = GameControl::instance->activePresets;
+    return drawn && Index() >= 0 && Index() < std::ssize(presets) && *drawn == *presets[Index()];
+}
+
 void PresetCard::Fill() {
     const PresetV2& preset = Preset();
+    drawn = preset;
     Describe(preset);
     const std::vector<const PresetKitV2*> kits = InDrawingOrder(preset.Kits());
     tone = SetColours::Of(kits.empty() ? QString() : kits.front()->name);

@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <optional>
+
 /// A card that shows an entry of `GameControl::activePresets` with a miniature of its pieces, which it
 /// borrows from its PresetListPanel. CardFaceLayout draws it.
 class PresetCard : public ListCell {
@@ -24,6 +26,8 @@ public:
     void SetLoadPresetDrumKit(VoidDelegatePresetLoad load) { loadPresetDrumKit = std::move(load); }
     void SetClearPresetDrumKit(VoidDelegateInteger clear) { clearPresetDrumKit = std::move(clear); }
 
+    bool IsCurrent() const override;
+
 signals:
     void toneChanged();
 
@@ -37,6 +41,8 @@ private:
     void Fill() final;
     void Vacate() final { clearPresetDrumKit(Index()); }
 
+    /// What Fill drew. Pieces never change, so the preset's value tells its whole look.
+    std::optional<PresetV2> drawn;
     VoidDelegatePresetLoad loadPresetDrumKit;
     VoidDelegateInteger clearPresetDrumKit;
     QColor tone = Qt::transparent;
