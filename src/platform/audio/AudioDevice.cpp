@@ -52,8 +52,6 @@ struct AudioDevice::Shared {
     std::atomic<bool> rendering = false;
     std::atomic<std::uint64_t> callbacks = 0;
     std::atomic<bool> playing = false;
-    /// What the open output was given, which may differ from bufferFrames.
-    std::atomic<int> obtainedFrames = AudioDevice::bufferFrames;
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -123,7 +121,6 @@ SDL_AudioDeviceID Open(AudioDevice::Shared& shared) {
         SDL_SetError("%s", reason.c_str());
         return 0;
     }
-    shared.obtainedFrames.store(obtained.samples);
     SDL_PauseAudioDevice(id, 0);
     return id;
 }
@@ -261,8 +258,4 @@ AudioDevice::~AudioDevice() {
 
 bool AudioDevice::IsPlaying() const {
     return shared->playing.load();
-}
-
-int AudioDevice::BufferFrames() const {
-    return shared->obtainedFrames.load();
 }

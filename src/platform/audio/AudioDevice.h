@@ -23,8 +23,6 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    /// What the output was given, which may differ from bufferFrames.
-    int BufferFrames() const;
     /// Whether the mix reaches an output now, rather than being pulled by the thread alone.
     bool IsPlaying() const;
 

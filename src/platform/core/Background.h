@@ -29,8 +29,6 @@ public:
     }
 
 private:
-    template <typename Work>
-    friend Background<std::invoke_result_t<Work>> InBackground(Work work);
     template <typename Value>
     friend class BackgroundPromise;
     friend class Routine;
@@ -54,6 +52,10 @@ public:
         future.state->value.emplace(std::move(value));
         future.state->ready.store(true, std::memory_order_release);
     }
+    void Fail(std::exception_ptr error) const {
+        future.state->error = std::move(error);
+        future.state->ready.store(true, std::memory_order_release);
+    }
 
 private:
     Background<Result> future;
@@ -61,16 +63,15 @@ private:
 
 template <typename Work>
 Background<std::invoke_result_t<Work>> InBackground(Work work) {
-    Background<std::invoke_result_t<Work>> result;
+    const BackgroundPromise<std::invoke_result_t<Work>> result;
     backgroundWorkUnderWay.fetch_add(1, std::memory_order_relaxed);
-    QThreadPool::globalInstance()->start([state = result.state, work = std::move(work)]() mutable {
+    QThreadPool::globalInstance()->start([result, work = std::move(work)]() mutable {
         try {
-            state->value.emplace(work());
+            result.Resolve(work());
         } catch (...) {
-            state->error = std::current_exception();
+            result.Fail(std::current_exception());
         }
-        state->ready.store(true, std::memory_order_release);
         backgroundWorkUnderWay.fetch_sub(1, std::memory_order_release);
     });
-    return result;
+    return result.Future();
 }
