@@ -30,16 +30,21 @@ struct WorstFrames {
     }
 };
 
+/// Launches the app on a crowded kit of that many pieces, in that mode, drawn; gives the snare's place.
+QVector2D OpenCrowdedKit(Rig& rig, std::int64_t pieces, void (DrumManager::*mode)()) {
+    LaunchToPlay(rig, windowSize);
+    OpenPresetOf(rig, Stock::CrowdedKit(static_cast<int>(pieces)));
+    (DrumManager::instance->*mode)();
+    rig.Grab();
+    return Stock::SnarePoint();
+}
+
 /// The frames of a hit on the uncovered snare of a kit of that many pieces, drawn in software at
 /// 1600 x 900: the press, its animation and the level bars. Budget: no frame of the main thread over
 /// 8.3 ms, whatever the number of pieces.
 void PlayFrame(benchmark::State& state) {
     Rig rig;
-    LaunchToPlay(rig, windowSize);
-    OpenPresetOf(rig, Stock::CrowdedKit(static_cast<int>(state.range(0))));
-    DrumManager::instance->SetModePlay();
-    const QVector2D snare = Stock::SnarePoint();
-    rig.Grab();
+    const QVector2D snare = OpenCrowdedKit(rig, state.range(0), &DrumManager::SetModePlay);
     WorstFrames worst;
     for (auto _ : state) {
         worst.Take([&] { rig.Press(0, snare); }, rig);
@@ -56,11 +61,7 @@ BENCHMARK(PlayFrame)->ArgName("pieces")->Arg(13)->Arg(50)->Arg(100)->Iterations(
 /// drawn as PlayFrame. Budget: the same.
 void EditDragFrame(benchmark::State& state) {
     Rig rig;
-    LaunchToPlay(rig, windowSize);
-    OpenPresetOf(rig, Stock::CrowdedKit(static_cast<int>(state.range(0))));
-    DrumManager::instance->SetModeEdit();
-    const QVector2D snare = Stock::SnarePoint();
-    rig.Grab();
+    const QVector2D snare = OpenCrowdedKit(rig, state.range(0), &DrumManager::SetModeEdit);
     WorstFrames worst;
     for (auto _ : state) {
         // The piece's information panel opens with the press; the drag comes after.

@@ -53,6 +53,21 @@ protected:
     }
 
     static const RecordingList& Stored() { return Control().recordData.drumRecordData; }
+
+    /// Leaves the service with one kit, "long", that a stranger shared, and starts the app signed in, which
+    /// shares this library too. Gives the size of the player file then.
+    qint64 ShareOnlyAStrangersKit(const QString& name, const QString& user, const QString& packed) {
+        service.Sql("DELETE FROM presets");
+        service.Upload({.presets = {{"long", name, packed}}}, user);
+        account.emplace();
+        LaunchToPlay(*this);
+        AwaitRequests();
+        // What the sync of this library has just shared.
+        service.Sql("DELETE FROM presets WHERE key <> 'long'");
+        return FileSize("playerInfoV2.dat");
+    }
+
+    std::optional<TestAccount> account;
 };
 
 TEST_F(HostileAnswersTest, APageOfBracketsOrOfFloodsIsRefusedWithOneLineAndLittleMemory) {
@@ -153,14 +168,7 @@ TEST_F(HostileAnswersTest, AMillionCharacterNameIsCutBeforeItIsShownStoredOrUplo
     const QString million(1'000'000, u'n');
     const QString cut = million.left(Names::mostCharacters);
     const QString packed = PackedText::Pack(Json::Write(std::vector{KitAt("jazz:snare", {0, 0})}));
-    service.Sql("DELETE FROM presets");
-    service.Upload({.presets = {{"long", million, packed}}}, million);
-    TestAccount account;
-    LaunchToPlay(*this);
-    AwaitRequests();
-    // What the sync of this library has just shared.
-    service.Sql("DELETE FROM presets WHERE key <> 'long'");
-    const qint64 playerFileBefore = FileSize("playerInfoV2.dat");
+    const qint64 playerFileBefore = ShareOnlyAStrangersKit(million, million, packed);
 
     Open(kits);
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
@@ -191,13 +199,7 @@ TEST_F(HostileAnswersTest, APieceIdThatNoCatalogueHoldsIsLeftOutBeforeItIsShownS
     const QString longId(400'000, u'p');
     const QString packed =
         PackedText::Pack(Json::Write(std::vector{KitAt(longId, {0, 0}), KitAt("jazz:snare", {0, 0})}));
-    service.Sql("DELETE FROM presets");
-    service.Upload({.presets = {{"long", "Long", packed}}}, "Stranger");
-    TestAccount account;
-    LaunchToPlay(*this);
-    AwaitRequests();
-    service.Sql("DELETE FROM presets WHERE key <> 'long'");
-    const qint64 playerFileBefore = FileSize("playerInfoV2.dat");
+    const qint64 playerFileBefore = ShareOnlyAStrangersKit("Long", "Stranger", packed);
 
     Open(kits);
     EXPECT_THAT(log.TakeErrors(), SizeIs(1));
