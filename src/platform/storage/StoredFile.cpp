@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QMetaMethod>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <deque>
+#include <iterator>
 
 namespace {
 
@@ -142,32 +144,32 @@ void StoredFile::SetAside(const std::exception& error) {
     Log::Error(QStringLiteral("Cannot load %1: %2. %3").arg(path, error.what(), outcome));
 }
 
-void StoredFile::Ask(Encode encode, std::optional<Promise> done) {
-    std::unique_lock lock(writes->mutex);
-    writes->pending = std::move(encode);
+void StoredFile::Ask(std::function<Encode()> snapshot, std::optional<Promise> done) {
+    writes->snapshotDue = std::move(snapshot);
     if (done)
-        writes->waiting.push_back(std::move(*done));
-    if (writes->writerRuns || writes->startDue)
+        writes->waitingForSnapshot.push_back(std::move(*done));
+    if (writes->atFrameEnd)
         return;
-    // The saves of one frame, and those before the first, become one write.
-    if (MainLoop* loop = MainLoop::instance) {
-        writes->startDue = loop;
-        QObject::connect(
-            loop, &MainLoop::frameEnded, loop, [writes = writes] { Start(writes); },
+    // The saves of one frame, and those before the first, become one snapshot and one write.
+    if (MainLoop* loop = MainLoop::instance)
+        writes->atFrameEnd = QObject::connect(
+            loop, &MainLoop::frameEnded, loop, [writes = writes] { TakeSnapshot(writes); },
             Qt::SingleShotConnection);
-    } else {
-        lock.unlock();
-        Start(writes);
-    }
+    else
+        TakeSnapshot(writes);
 }
 
-void StoredFile::Start(const std::shared_ptr<Writes>& writes) {
-    const std::scoped_lock lock(writes->mutex);
-    writes->startDue = nullptr;
-    if (writes->writerRuns || !writes->pending)
+void StoredFile::TakeSnapshot(const std::shared_ptr<Writes>& writes) {
+    QObject::disconnect(std::exchange(writes->atFrameEnd, {}));
+    if (!writes->snapshotDue)
         return;
-    writes->writerRuns = true;
-    Queue(writes);
+    Encode encode = std::exchange(writes->snapshotDue, nullptr)();
+    std::vector<Promise> waiting = std::exchange(writes->waitingForSnapshot, {});
+    const std::scoped_lock lock(writes->mutex);
+    writes->pending = std::move(encode);
+    std::ranges::move(waiting, std::back_inserter(writes->waiting));
+    if (!std::exchange(writes->writerRuns, true))
+        Queue(writes);
 }
 
 void StoredFile::Queue(const std::shared_ptr<Writes>& writes) {
@@ -246,13 +248,9 @@ void StoredFile::WriteWhatIsPending(const std::shared_ptr<Writes>& writes) {
 
 bool StoredFile::Await(const std::shared_ptr<Writes>& writes,
                        std::chrono::steady_clock::time_point deadline) {
+    // The snapshot due at the end of the frame is taken now.
+    TakeSnapshot(writes);
     std::unique_lock lock(writes->mutex);
-    if (!writes->writerRuns && writes->pending) {
-        // The start due at the end of the frame comes now, and then finds nothing left to do.
-        writes->writerRuns = true;
-        writes->startDue = nullptr;
-        Queue(writes);
-    }
     return writes->idle.wait_until(lock, deadline, [&] { return !writes->writerRuns && !writes->pending; });
 }
 

@@ -56,9 +56,10 @@ private:
 /// A file that holds one record (Nrbf.h). Neither a damaged file nor a full disk loses what is in it
 /// or stops the app: each costs one error line, and nothing throws.
 ///
-/// Saves leave the frame: a save takes a snapshot of the record, and the pool thread encodes and writes
-/// it once the frame has ended. The saves asked for in one frame make one write, of the latest content,
-/// and one writer on the pool serves all files, in turn.
+/// Saves leave the frame: at the end of the frame in which a save was asked for, the main thread takes a
+/// snapshot of the record, and the pool thread encodes and writes it. The saves asked for in one frame
+/// make one snapshot and one write, of the record as the frame leaves it, and one writer on the pool
+/// serves all files, in turn.
 class StoredFile {
 public:
     /// `name` is that of a file in the data folder.
@@ -84,17 +85,18 @@ public:
         return result;
     }
 
-    /// Saves the record as it stands now. A save that fails leaves the old file whole, is logged, and is
-    /// reported to StorageReports.
+    /// Saves the record as it stands at the end of the frame, or at once where no main loop runs; so the
+    /// record has to last as long as the frame or this file. A save that fails leaves the old file whole,
+    /// is logged, and is reported to StorageReports.
     template <Record T>
     void Save(const T& record) {
-        Ask(Encoder(record), std::nullopt);
+        Ask([this, &record] { return Encoder(record); }, std::nullopt);
     }
     /// The same, with a future that tells whether the file holds this content or a later one.
     template <Record T>
     Background<bool> SaveInBackground(const T& record) {
         const Promise done;
-        Ask(Encoder(record), done);
+        Ask([this, &record] { return Encoder(record); }, done);
         return done.Future();
     }
 
@@ -116,8 +118,10 @@ private:
         /// The latest content that is not yet being written, and who waits for it.
         Encode pending;
         std::vector<Promise> waiting;
-        /// The main loop at the end of whose frame a start is due, if one is; main thread only.
-        QPointer<QObject> startDue;
+        /// Main thread only: the snapshot due at the end of the frame, and who waits for it to be written.
+        std::function<Encode()> snapshotDue;
+        std::vector<Promise> waitingForSnapshot;
+        QMetaObject::Connection atFrameEnd;
         /// A writer on the pool thread takes what is pending until nothing is.
         bool writerRuns = false;
         /// The file is there but was neither loaded nor set aside, so a save would destroy the only copy.
@@ -125,16 +129,19 @@ private:
     };
 
     template <Record T>
-    static Encode Encoder(const T& record) {
+    Encode Encoder(const T& record) {
         // Taken now, because the record changes on the main thread while the pool thread encodes.
-        return [snapshot = std::make_shared<const T>(Snapshot(record))] { return Nrbf::Encode(*snapshot); };
+        return [snapshot = std::make_shared<const T>(Snapshot(record, snapshotCopies))] {
+            return Nrbf::Encode(*snapshot);
+        };
     }
 
     void ReadOrSetAside(const std::function<void(const QByteArray&)>& read);
     /// Renames the file that `error` found unreadable out of the way, when it can.
     void SetAside(const std::exception& error);
-    void Ask(Encode encode, std::optional<Promise> done);
-    static void Start(const std::shared_ptr<Writes>& writes);
+    void Ask(std::function<Encode()> snapshot, std::optional<Promise> done);
+    /// Main thread: hands the pool the snapshot that is due, if one is.
+    static void TakeSnapshot(const std::shared_ptr<Writes>& writes);
     /// Hands the file to the one writer of all files.
     static void Queue(const std::shared_ptr<Writes>& writes);
     static void WriteWhatIsPending(const std::shared_ptr<Writes>& writes);
@@ -142,4 +149,6 @@ private:
 
     QString path;
     std::shared_ptr<Writes> writes = std::make_shared<Writes>();
+    /// Those of the last save, which the next one takes again where the record has not changed.
+    SnapshotCopies snapshotCopies;
 };
