@@ -16,9 +16,11 @@ public:
 
     /// The item that the cell shows; -1 while it is hidden.
     int Index() const { return index; }
-    /// Whether item Index(), which the list holds, still looks as the cell drew it. A cell that cannot
-    /// tell is drawn anew whenever the list's items change.
-    virtual bool IsCurrent() const { return false; }
+    /// Whether `item`, which the list holds, looks as the cell drew item Index(). A cell that cannot tell
+    /// is drawn anew whenever the list's items change.
+    virtual bool Shows(int /*item*/) const { return false; }
+    /// Takes over `item`, which Shows, as it is: the list only places the cell anew.
+    void Follow(int item) { index = item; }
 
 protected:
     /// Draws item Index(), which the list holds.

@@ -17,14 +17,47 @@ ListCell* ListPanel::MakeCell(const QString& layout, const QMetaObject& type) {
 }
 
 void ListPanel::ShowFromTop() {
+    const int count = ItemCount();
+    std::array<ListCell*, ListWindow::indexLength> arranged{};
+    std::array<int, ListWindow::indexLength> items{};
+    items.fill(ListWindow::noItem);
+    std::vector<ListCell*> spare;
     // The stale cells give back what they borrowed before any cell draws again.
-    for (int cell = 0; cell < ListWindow::indexLength; ++cell) {
-        const ListCell* shown = cells.at(cell);
-        if (!shown || shown->Index() == ListWindow::noItem)
+    for (ListCell* cell : cells) {
+        if (!cell)
             continue;
-        if (shown->Index() >= ItemCount() || !shown->IsCurrent())
-            window.Clear(cell);
+        const int item = cell->Index();
+        int now = ListWindow::noItem;
+        if (item != ListWindow::noItem) {
+            for (const int candidate : {item, item - 1, item + 1}) {
+                if (candidate >= 0 && candidate < count && cell->Shows(candidate)) {
+                    now = candidate;
+                    break;
+                }
+            }
+        }
+        const int slot = now % ListWindow::indexLength;
+        if (now == ListWindow::noItem || arranged.at(slot)) {
+            if (item != ListWindow::noItem)
+                cell->Hide();
+            spare.push_back(cell);
+            continue;
+        }
+        arranged.at(slot) = cell;
+        items.at(slot) = now;
+        if (now != item) {
+            cell->Follow(now);
+            cell->SetAnchoredPosition(shape.PositionOf(now));
+        }
     }
+    for (ListCell*& cell : arranged) {
+        if (!cell && !spare.empty()) {
+            cell = spare.back();
+            spare.pop_back();
+        }
+    }
+    cells = arranged;
+    window.Arranged(items);
     scrollRect->SetNormalizedPosition({0, 1});
     ShowAppended();
 }

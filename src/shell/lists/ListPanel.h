@@ -32,7 +32,8 @@ protected:
     }
 
     /// Scrolls to the top and draws the cells anew, at once. A cell whose item is still what it drew is
-    /// left as it is, so that reading the list again after a small change redraws little.
+    /// left as it is, and one whose item has moved by one place, as those below a removed item do, follows
+    /// it, so that reading the list again after a small change redraws little.
     void ShowFromTop();
     /// Makes room for the items that were appended. The view and the cells that are drawn stay as they are.
     void ShowAppended();

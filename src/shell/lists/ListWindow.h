@@ -50,6 +50,9 @@ public:
     void Clear();
     /// Hides that cell, whose item has changed.
     void Clear(int cell) { SetData(cell, noItem); }
+    /// The cells stand at these items now, which the list has arranged itself, item i on cell
+    /// i % indexLength.
+    void Arranged(const std::array<int, indexLength>& items) { arrLastIndex = items; }
 
 private:
     void SetData(int cell, int item);

@@ -49,9 +49,9 @@ const PresetV2& PresetCard::Preset() const {
     return *GameControl::instance->activePresets.at(Index());
 }
 
-bool PresetCard::IsCurrent() const {
+bool PresetCard::Shows(int item) const {
     const PresetList& presets = GameControl::instance->activePresets;
-    return drawn && Index() >= 0 && Index() < std::ssize(presets) && *drawn == *presets[Index()];
+    return drawn && item >= 0 && item < std::ssize(presets) && *drawn == *presets[item];
 }
 
 void PresetCard::Fill() {
@@ -64,5 +64,5 @@ void PresetCard::Fill() {
     containerDrumkit->SetSize(2 * previewUnit * Reach(kits));
     for (const PresetKitV2* kit : kits)
         loadPresetDrumKit(kit->name, containerDrumkit, QVector2D(kit->posX, kit->posY) * previewUnit,
-                          kit->scale, Index());
+                          kit->scale, owner);
 }

@@ -26,7 +26,7 @@ public:
     void SetLoadPresetDrumKit(VoidDelegatePresetLoad load) { loadPresetDrumKit = std::move(load); }
     void SetClearPresetDrumKit(VoidDelegateInteger clear) { clearPresetDrumKit = std::move(clear); }
 
-    bool IsCurrent() const override;
+    bool Shows(int item) const override;
 
 signals:
     void toneChanged();
@@ -39,10 +39,13 @@ protected:
 
 private:
     void Fill() final;
-    void Vacate() final { clearPresetDrumKit(Index()); }
+    void Vacate() final { clearPresetDrumKit(owner); }
 
     /// What Fill drew. Pieces never change, so the preset's value tells its whole look.
     std::optional<PresetV2> drawn;
+    /// Names the card to the pool, which the item does not, since a card may follow its item elsewhere.
+    const int owner = nextOwner++;
+    static inline int nextOwner = 0;
     VoidDelegatePresetLoad loadPresetDrumKit;
     VoidDelegateInteger clearPresetDrumKit;
     QColor tone = Qt::transparent;
