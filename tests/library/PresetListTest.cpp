@@ -3,6 +3,7 @@
 #include "support/Stock.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -111,6 +112,28 @@ TEST_F(PresetListTest, ADeletionThatLeavesTheViewAsItWasStillMovesTheCardsUp) {
         Tap("yes");
     }
     ExpectOwnItemsInView(cardGrid, 9, [](int item) { return QString("Kit %1").arg(item ? item + 2 : 0); });
+}
+
+TEST_F(PresetListTest, TheCardsBelowADeletedKitMoveUpAsTheyAreWithTheirMiniatures) {
+    LaunchToPlay(*this);
+    Stock::Presets(20);
+    OpenList();
+    std::map<QString, std::pair<const ListCell*, QList<Node*>>> drawn;
+    for (int kit = 2; kit < ListWindow::indexLength; ++kit) {
+        const QString name = QString("Kit %1").arg(kit);
+        const auto& card = static_cast<const PresetCard&>(CellNamed(name));
+        drawn[name] = {&card, Miniature(card)};
+    }
+
+    TapOn("Kit 1", "delete");
+    Tap("yes");
+    Settle();
+    ExpectOwnItemsInView(cardGrid, 19, [](int item) { return QString("Kit %1").arg(item ? item + 1 : 0); });
+    for (const auto& [name, before] : drawn) {
+        const auto& card = static_cast<const PresetCard&>(CellNamed(name));
+        EXPECT_EQ(&card, before.first) << name.toStdString();
+        EXPECT_EQ(Miniature(card), before.second) << name.toStdString();
+    }
 }
 
 TEST_F(PresetListTest, AfterEachDeletionEveryCardInViewDrawsThePiecesOfItsOwnKit) {

@@ -50,11 +50,11 @@ void ListPanel::ShowFromTop() {
             cell->SetAnchoredPosition(shape.PositionOf(now));
         }
     }
+    // The others keep their order.
+    auto next = spare.begin();
     for (ListCell*& cell : arranged) {
-        if (!cell && !spare.empty()) {
-            cell = spare.back();
-            spare.pop_back();
-        }
+        if (!cell && next != spare.end())
+            cell = *next++;
     }
     cells = arranged;
     window.Arranged(items);
