@@ -1,11 +1,14 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/PackedText.h"
+#include "platform/storage/Snapshot.h"
+#include "state/DrumRecordV2.h"
 #include "support/Fixtures.h"
 
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <set>
 
 namespace {
 
@@ -94,6 +97,61 @@ TEST(NrbfTest, SharingCannotBlowUpTheInputOrTheNextSave) {
     EXPECT_LT(bytes.size(), 120'000);
     EXPECT_EQ(Nrbf::Encode(Nrbf::Decode<Album>(bytes)), bytes);
     EXPECT_THROW(Nrbf::Decode<Album>(Nrbf::Encode(Album{std::vector(2000, song)})), FormatError);
+}
+
+TEST(SnapshotTest, TakesEveryChangeSinceTheLastOneKeepsTheSharingAndReusesWhatDidNotChange) {
+    const auto kit = std::make_shared<const PresetKitV2>("pop:snare", 1, 0, 0, 1, 2, 1, 0, 0, 0, 0);
+    const auto shared = std::make_shared<PresetV2>("Shared", PresetKitList{kit, kit}, "01-01-2024, 10:00:00");
+    DrumRecordV2 library;
+    for (int take = 0; take < 3; ++take) {
+        auto recording = std::make_shared<DrumRecordDataV2>();
+        recording->name = QString("Take %1").arg(take);
+        recording->preset = take < 2 ? shared : std::make_shared<PresetV2>(*shared);
+        recording->AddTouch(1, 2, 0.5f);
+        library.drumRecordData.push_back(recording);
+    }
+    struct Change {
+        const char* what;
+        std::function<void(DrumRecordV2&)> make;
+        /// The others are taken again as the last snapshot copied them.
+        std::set<std::size_t> copiedAnew;
+    };
+    const auto preset = [](DrumRecordV2& l, std::size_t take) -> PresetV2& {
+        return *l.drumRecordData[take]->preset;
+    };
+    const Change changes[] = {
+        {"nothing", [](DrumRecordV2&) {}, {}},
+        {"a null text for an empty one", [&](DrumRecordV2& l) { preset(l, 0).comment = QString(); }, {0, 1}},
+        {"a name", [](DrumRecordV2& l) { l.drumRecordData[0]->name = "Renamed"; }, {0}},
+        {"-0 for 0", [&](DrumRecordV2& l) { preset(l, 1).volume = -0.0f; }, {0, 1}},
+        {"a piece in place", [&](DrumRecordV2& l) { preset(l, 1).presetKits->at(1) = nullptr; }, {0, 1}},
+        {"a touch in place", [](DrumRecordV2& l) { l.drumRecordData[0]->touchWorldX[0] = NAN; }, {0}},
+        {"a NaN for itself", [](DrumRecordV2&) {}, {}},
+        {"the pieces dropped", [&](DrumRecordV2& l) { preset(l, 1).presetKits.reset(); }, {0, 1}},
+        {"one preset for another",
+         [](DrumRecordV2& l) { l.drumRecordData[0]->preset = l.drumRecordData[2]->preset; },
+         {0}},
+    };
+    SnapshotCopies kept;
+    DrumRecordV2 before = Snapshot(library, kept);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make(library);
+        const DrumRecordV2 after = Snapshot(library, kept);
+        EXPECT_EQ(Nrbf::Encode(after), Nrbf::Encode(library));
+        for (std::size_t take = 0; take < 3; ++take) {
+            EXPECT_NE(after.drumRecordData[take], library.drumRecordData[take]);
+            EXPECT_NE(after.drumRecordData[take]->preset, library.drumRecordData[take]->preset);
+            EXPECT_EQ(after.drumRecordData[take] == before.drumRecordData[take],
+                      !change.copiedAnew.contains(take))
+                << "take " << take;
+        }
+        for (const std::size_t other : {1, 2}) {
+            EXPECT_EQ(after.drumRecordData[0]->preset == after.drumRecordData[other]->preset,
+                      library.drumRecordData[0]->preset == library.drumRecordData[other]->preset);
+        }
+        before = after;
+    }
 }
 
 TEST(PackedTextTest, MatchesAnotherWriterByteForByte) {
