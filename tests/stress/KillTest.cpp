@@ -56,18 +56,29 @@ TEST_F(KillTest, DISABLED_TheLibrarySurvivesKillsAtEveryStepOfASave) {
     const QByteArray library = StoredLibrary();
     const QStringList files = FileNames();
 
+    // The steps of the first save. Once the step that ends a save has run, a kill lands after the save,
+    // so the kills that race a step race only the others.
     int steps = 0;
-    for (SavingProcess app(DataFolder()); app.FinishedSaves() < savesOfAStart - 1; ++steps)
+    std::vector<int> racedSteps;
+    for (SavingProcess app(DataFolder()); app.FinishedSaves() < savesOfAStart - 1; ++steps) {
+        const int finished = app.FinishedSaves();
         app.RunToNextStep();
+        if (steps > 0 && app.FinishedSaves() == finished)
+            racedSteps.push_back(steps - 1);
+    }
+    ASSERT_THAT(racedSteps, testing::Not(testing::IsEmpty()));
 
     int killsWithinASave = 0;
     qsizetype mostLeftovers = 0;
     for (int kill = 0; kill < kills; ++kill) {
         const int openCount = StoredOpenCount();
         SavingProcess app(DataFolder());
-        for (int step = 0; step <= kill % steps; ++step)
+        // Each step once, held before it; then the steps again, each raced.
+        const int lastStep =
+            kill < steps ? kill : racedSteps.at(static_cast<std::size_t>(kill - steps) % racedSteps.size());
+        for (int step = 0; step <= lastStep; ++step)
             app.RunToNextStep();
-        // In later rounds the kill races the step, and so may cut a write in two.
+        // The race may cut a write in two.
         if (kill >= steps)
             app.LetStepRunFor(std::chrono::microseconds(kill - steps));
         app.Kill();
@@ -79,8 +90,10 @@ TEST_F(KillTest, DISABLED_TheLibrarySurvivesKillsAtEveryStepOfASave) {
         ASSERT_EQ(StoredOpenCount(), openCount + (app.FinishedSaves() > 0 ? 1 : 0));
         ASSERT_THAT(FileNames().filter(".damaged"), testing::IsEmpty());
     }
-    std::printf("%d kills at %d steps, %d of them within a save. At most %lld temporary files were left.\n",
-                kills, steps, killsWithinASave, mostLeftovers);
+    std::printf(
+        "%d kills at %d steps (%zu raced), %d of them within a save. At most %lld temporary files were "
+        "left.\n",
+        kills, steps, racedSteps.size(), killsWithinASave, mostLeftovers);
     EXPECT_GE(killsWithinASave, kills * 9 / 10);
 
     Launch();
