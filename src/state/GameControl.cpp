@@ -180,17 +180,20 @@ void GameControl::DeletePreset(const QString& key) {
 void GameControl::GenerateActivePreset() {
     // As IComparerPresetDesc orders them, with each date read once: a large library would otherwise
     // read tens of thousands of dates and hold the frame.
-    std::vector<std::pair<qint64, PresetPtr>> opened;
-    for (const PresetPtr& preset : playerData.presets) {
-        if (preset->is_active)
-            opened.emplace_back(StaticData::GetUnixTimeSeconds(preset->openedDate), preset);
+    // They are sorted by their places, which move more cheaply than the presets themselves.
+    const PresetList& presets = playerData.presets;
+    std::vector<std::pair<qint64, std::size_t>> opened;
+    opened.reserve(presets.size());
+    for (std::size_t place = 0; place < presets.size(); ++place) {
+        if (presets[place]->is_active)
+            opened.emplace_back(StaticData::GetUnixTimeSeconds(presets[place]->openedDate), place);
     }
     // Stable, so that the current preset comes first on a tie as well.
-    std::ranges::stable_sort(opened, std::greater(), &std::pair<qint64, PresetPtr>::first);
+    std::ranges::stable_sort(opened, std::greater(), &std::pair<qint64, std::size_t>::first);
     activePresets.clear();
     activePresets.reserve(opened.size());
-    for (auto& [seconds, preset] : opened)
-        activePresets.push_back(std::move(preset));
+    for (const auto& [seconds, place] : opened)
+        activePresets.push_back(presets[place]);
 }
 
 void GameControl::GenerateOnlinePreset(const OnlinePresetPage& page) {
