@@ -174,9 +174,12 @@ private:
             // As stored: -0 is not 0, and a NaN is itself.
             return std::memcmp(&original, &copy, sizeof original) == 0;
         } else if constexpr (std::is_same_v<T, QString>) {
-            // A copy shares the text of its original, unless the original has changed since.
-            return original.isNull() == copy.isNull() && original.size() == copy.size() &&
-                   (original.constData() == copy.constData() || original == copy);
+            // A copy shares the text of its original, unless the original has changed since: then the
+            // two are alike to the byte, being a pointer and a length.
+            static_assert(sizeof(QString) == 3 * sizeof(void*));
+            if (std::memcmp(&original, &copy, sizeof original) == 0)
+                return true;
+            return original.isNull() == copy.isNull() && original == copy;
         } else {
             return original == copy;
         }
