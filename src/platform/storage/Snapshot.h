@@ -159,8 +159,10 @@ private:
             return original ? copy && Same(*original, *copy) : !copy;
         } else if constexpr (IsList<T>::value) {
             if constexpr (std::is_arithmetic_v<typename T::value_type>) {
+                // Bit by bit, as they are stored. An empty list may have no storage at all.
                 return original.size() == copy.size() &&
-                       std::memcmp(original.data(), copy.data(), original.size() * sizeof original[0]) == 0;
+                       (original.empty() ||
+                        std::memcmp(original.data(), copy.data(), original.size() * sizeof original[0]) == 0);
             } else {
                 if (original.size() != copy.size())
                     return false;
