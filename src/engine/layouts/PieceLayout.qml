@@ -15,6 +15,12 @@ DrumKit {
     // until it is ready nothing of the piece shows, markers included.
     opacity: picture.drawn ? 1 : 0
 
+    // Where the scene graph draws geometry, the picture's textures are drawn split by PictureCutout,
+    // whose opaque middle spares the rasteriser what lies beneath it; the Images then draw nothing.
+    readonly property bool cut: GraphicsInfo.api !== GraphicsInfo.Software
+    // The screen's pixels over the picture's width, at the bottom of a press.
+    readonly property real shownWidth: picture.width * StageInfo.shownPixelsPerUnit * piece.scale * 0.9
+
     PiecePicture {
         id: picture
         x: -width / 2
@@ -22,6 +28,30 @@ DrumKit {
         drumKitId: piece.drumKitId
         shownScale: piece.scale
         asynchronous: !wasDrawn
+        opacity: piece.cut ? 0 : 1
+    }
+    PictureCutout {
+        x: picture.x
+        y: picture.y
+        width: picture.width
+        height: picture.height
+        // The press scales the picture.
+        scale: picture.scale
+        visible: piece.cut
+        source: picture
+        drumKitId: piece.drumKitId
+        shownWidth: piece.shownWidth
+    }
+    PictureCutout {
+        x: picture.x
+        y: picture.y
+        width: picture.width
+        height: picture.height
+        scale: picture.scale
+        visible: piece.cut
+        source: picture.largeImage
+        drumKitId: piece.drumKitId
+        shownWidth: piece.shownWidth
     }
     Node {
         id: altMarker
