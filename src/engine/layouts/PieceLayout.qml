@@ -30,28 +30,23 @@ DrumKit {
         asynchronous: !wasDrawn
         opacity: piece.cut ? 0 : 1
     }
-    PictureCutout {
-        x: picture.x
-        y: picture.y
-        width: picture.width
-        height: picture.height
-        // The press scales the picture.
-        scale: picture.scale
-        visible: piece.cut
-        source: picture
-        drumKitId: piece.drumKitId
-        shownWidth: piece.shownWidth
-    }
-    PictureCutout {
-        x: picture.x
-        y: picture.y
-        width: picture.width
-        height: picture.height
-        scale: picture.scale
-        visible: piece.cut
-        source: picture.largeImage
-        drumKitId: piece.drumKitId
-        shownWidth: piece.shownWidth
+    // Made only where they draw.
+    Repeater {
+        model: piece.cut ? [picture, picture.largeImage] : []
+
+        PictureCutout {
+            required property Image modelData
+
+            x: picture.x
+            y: picture.y
+            width: picture.width
+            height: picture.height
+            // The press scales the picture.
+            scale: picture.scale
+            source: modelData
+            drumKitId: piece.drumKitId
+            shownWidth: piece.shownWidth
+        }
     }
     Node {
         id: altMarker
