@@ -1,4 +1,5 @@
 #include "editor/CanvasEdit.h"
+#include "editor/DrumKitMenu.h"
 #include "editor/mixer/AudioMixerItem.h"
 #include "engine/DrumManager.h"
 #include "support/Screens.h"
@@ -35,6 +36,11 @@ void OpenMixer(Rig& rig) {
 const Screens::Registration editor{
     {"editor_presets", [](Rig& rig) { OpenEditorAndTap(rig, {"editPresets"}); }},
     {"editor_palette", [](Rig& rig) { OpenEditorAndTap(rig, {"editPieces"}); }},
+    {"editor_kit_full",
+     [](Rig& rig) {
+         OpenEditorAndTap(rig, {"editPieces"});
+         rig.Get<DrumKitMenu>().ShowKitFull();
+     }},
     {"editor_chooser",
      [](Rig& rig) {
          OpenEditorAndTap(rig, {"editPieces", "paletteSets"});
