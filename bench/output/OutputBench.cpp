@@ -3,6 +3,9 @@
 // its sound, beside a bare SDL player with the same buffer. Run it under an X server:
 //
 //     xvfb-run -s "-screen 0 1280x720x24" build/release/bin/pulsara-output-bench [folder for the WAVs]
+//         [--onsets] [--only bare,live,replay,metronome] [--replays N]
+//
+// Each part waits for the sink to fall quiet first, and counts its onsets against what was played.
 
 #include "app/App.h"
 #include "engine/AudioRenderer.h"
@@ -36,6 +39,8 @@ using Clock = std::chrono::steady_clock;
 
 /// Where the sounds heard are written as well, when a folder is given.
 QString keepIn;
+/// Whether every onset of the metronome and the replay is printed.
+bool printOnsets = false;
 
 /// Presses through the X server's test extension, whose libraries are opened as the bench runs.
 class FakeInput {
@@ -97,6 +102,17 @@ double Milliseconds(Clock::duration time) {
     return std::chrono::duration<double, std::milli>(time).count();
 }
 
+/// The system's load over the last minute, as the figures are read against it.
+double LoadAverage() {
+    double load = -1;
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf", &load) != 1)
+            load = -1;
+        std::fclose(file);
+    }
+    return load;
+}
+
 /// Median, 95th centile and worst of the sizes of the errors, in milliseconds.
 void Report(const char* what, std::vector<double> errors) {
     for (double& error : errors)
@@ -107,8 +123,8 @@ void Report(const char* what, std::vector<double> errors) {
     const auto at = [&errors](double share) {
         return errors[std::min(errors.size() - 1, static_cast<std::size_t>(share * errors.size()))];
     };
-    std::printf("%-46s n=%3zu  median %6.2f  95th %6.2f  worst %6.2f ms\n", what, errors.size(), at(0.5),
-                at(0.95), errors.back());
+    std::printf("%-46s n=%3zu  median %6.2f  95th %6.2f  worst %6.2f ms  load %.1f\n", what, errors.size(),
+                at(0.5), at(0.95), errors.back(), LoadAverage());
     std::fflush(stdout);
 }
 
@@ -117,19 +133,89 @@ std::vector<SoundServer::Recording::Onset> OnsetsBetween(const SoundServer::Reco
                                                          Clock::time_point from, Clock::time_point to,
                                                          double gap = 0.03) {
     std::vector<SoundServer::Recording::Onset> onsets;
-    for (const auto& onset : heard.Onsets(0.1f, gap)) {
+    for (const auto& onset : heard.Strikes(0.1f, 2, gap)) {
         if (onset.heardAt >= from && onset.heardAt < to)
             onsets.push_back(onset);
     }
     return onsets;
 }
 
-std::vector<double> IntervalErrors(const std::vector<SoundServer::Recording::Onset>& onsets,
-                                   double interval) {
-    std::vector<double> errors;
-    for (std::size_t i = 1; i < onsets.size(); ++i)
-        errors.push_back((onsets[i].seconds - onsets[i - 1].seconds - interval) * 1000);
-    return errors;
+/// Reports a run of onsets that should lie `interval` apart: the count against what was played, the
+/// errors of the intervals, and each onset's distance from the straight line that fits them all (whose
+/// slope shows how far the sink's clock and the steady clock part). An onset that comes too soon after
+/// another counts as an extra, and a longer pause as missing beats, so neither spoils the figures.
+void ReportGrid(const std::string& what, const std::vector<SoundServer::Recording::Onset>& onsets,
+                double interval, int played) {
+    std::vector<double> intervals;
+    // The beat of each onset that is not an extra, and its time.
+    std::vector<std::pair<double, double>> beats;
+    int extra = 0;
+    int missing = 0;
+    for (std::size_t i = 0; i < onsets.size(); ++i) {
+        const double since = i == 0 ? interval : onsets[i].seconds - onsets[i - 1].seconds;
+        const double count = std::round(since / interval);
+        if (count < 1) {
+            ++extra;
+            continue;
+        }
+        missing += static_cast<int>(count) - 1;
+        if (i > 0 && count == 1)
+            intervals.push_back((since - interval) * 1000);
+        beats.emplace_back(beats.empty() ? 0 : beats.back().first + count, onsets[i].seconds);
+    }
+    std::printf("%-46s %zu onsets for %d played, %d extra, %d missing\n", (what + ":").c_str(), onsets.size(),
+                played, extra, missing);
+    if (printOnsets) {
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            std::printf("    onset %2zu at %9.4f s, %8.2f ms after the one before\n", i, onsets[i].seconds,
+                        i == 0 ? 0.0 : (onsets[i].seconds - onsets[i - 1].seconds) * 1000);
+    }
+    Report((what + ": interval error").c_str(), intervals);
+    if (beats.size() < 3)
+        return;
+    double meanBeat = 0;
+    double meanTime = 0;
+    for (const auto& [beat, time] : beats) {
+        meanBeat += beat / static_cast<double>(beats.size());
+        meanTime += time / static_cast<double>(beats.size());
+    }
+    double covariance = 0;
+    double variance = 0;
+    for (const auto& [beat, time] : beats) {
+        covariance += (beat - meanBeat) * (time - meanTime);
+        variance += (beat - meanBeat) * (beat - meanBeat);
+    }
+    const double slope = covariance / variance;
+    std::vector<double> offLine;
+    for (const auto& [beat, time] : beats)
+        offLine.push_back((time - meanTime - slope * (beat - meanBeat)) * 1000);
+    std::printf("%-46s %.4f ms (%+.0f ppm)\n", (what + ": fitted interval").c_str(), slope * 1000,
+                (slope / interval - 1) * 1e6);
+    Report((what + ": off the fitted grid").c_str(), offLine);
+}
+
+/// Lets the app run until the sink has been silent for half a second, so that nothing that still rings
+/// (such as the playback of a capture) is heard in the next measurement.
+void AwaitQuiet(const SoundServer& server) {
+    constexpr double quietFor = 0.5;
+    const SoundServer::Recording heard = server.Record();
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
+    while (Clock::now() < deadline) {
+        Run(0.1);
+        const Sound sound = heard.Heard();
+        const auto recent = static_cast<std::size_t>(quietFor * SoundServer::frameRate);
+        if (static_cast<std::size_t>(sound.FrameCount()) < recent)
+            continue;
+        const auto last = std::span(sound.values).last(2 * recent);
+        if (std::ranges::all_of(last, [](float value) { return std::abs(value) < 0.001f; }))
+            return;
+    }
+    std::printf("The sink did not fall quiet within 20 s\n");
+}
+
+void Keep(const SoundServer::Recording& heard, const QString& name) {
+    if (!keepIn.isEmpty())
+        heard.Heard().Write(keepIn + "/" + name + ".wav");
 }
 
 QPoint GlobalOf(QVector2D world) {
@@ -205,29 +291,39 @@ void BarePlayer(SoundServer& server, FakeInput& input, const QString& folder) {
 void Metronome(SoundServer& server, FakeInput& input, int tempo, bool menus) {
     GameControl::instance->SetMetronomeTempo(tempo);
     GameControl::instance->SetMetronomeBeat(4);
+    AwaitQuiet(server);
     SoundServer::Recording heard = server.Record();
     const Clock::time_point from = Clock::now() + std::chrono::milliseconds(500);
     MediaPlay::instance->MetronomeStart();
     const int rounds = 30;
+    int astray = 0;
     for (int round = 0; round < rounds; ++round) {
         if (menus) {
-            // The menu, then back; each opening lays out and draws a panel.
-            if (QQuickItem* key = Named("menuKey"); key && round % 2 == 0)
+            // The menu, then back; each opening lays out and draws a panel. What is done follows the
+            // screen that shows, so that no click lands on the editor's pieces, whose previews sound.
+            const DrumManager::Mode mode = DrumManager::instance->NowMode();
+            QQuickItem* key = Named("menuKey");
+            if (mode == DrumManager::Mode::play && key)
                 input.Click(Stage::instance->Window().mapToGlobal(
                     key->mapToScene({key->width() / 2, key->height() / 2}).toPoint()));
             else
                 input.Escape();
+            astray += mode == DrumManager::Mode::edit;
         }
         Run(0.5);
     }
+    if (astray > 0)
+        std::printf("The menus' round came to the editor %d times\n", astray);
+    const Clock::time_point stopped = Clock::now();
     MediaPlay::instance->MetronomeStop();
     Run(1);
     const auto onsets = OnsetsBetween(heard, from, Clock::now());
-    const QByteArray what = QStringLiteral("metronome %1 bpm%2: interval error")
-                                .arg(tempo)
-                                .arg(menus ? " with the menus" : "")
-                                .toUtf8();
-    Report(what.constData(), IntervalErrors(onsets, 60.0 / tempo));
+    const QString what = QStringLiteral("metronome %1 bpm%2").arg(tempo).arg(menus ? " with the menus" : "");
+    Keep(heard, QString(what).replace(' ', '-'));
+    // The clicks due between the first measured moment and the stop, give or take the one at each end.
+    const double measured = std::chrono::duration<double>(stopped - from).count();
+    ReportGrid(what.toStdString(), onsets, 60.0 / tempo,
+               static_cast<int>(std::lround(measured * tempo / 60)));
     Run(1);
     input.Escape();
     Run(1);
@@ -243,12 +339,13 @@ void Replay(SoundServer& server, QVector2D point) {
     surface.recordData = stored;
     surface.RecordPlayShow();
     Run(2);
+    AwaitQuiet(server);
     SoundServer::Recording heard = server.Record();
     const Clock::time_point from = Clock::now();
     surface.RecordPlayStart();
     Run(9);
-    Report("replay of 30 strokes at 250 ms: interval error",
-           IntervalErrors(OnsetsBetween(heard, from, Clock::now()), 0.25));
+    Keep(heard, "replay");
+    ReportGrid("replay of 30 strokes at 250 ms", OnsetsBetween(heard, from, Clock::now()), 0.25, 30);
     surface.RecordPlayHide();
     surface.SetModePlay();
     Run(2);
@@ -258,6 +355,7 @@ void LiveStrokes(SoundServer& server, FakeInput& input, QVector2D point) {
     DrumManager& surface = *DrumManager::instance;
     AudioRenderer& renderer = *SoundRecord::instance->audioRenderer;
     const QStringList before = QDir(Files::DataFolder()).entryList({"*.wav"});
+    AwaitQuiet(server);
     SoundServer::Recording heard = server.Record();
     renderer.SetRendering(true);
     surface.StartRecording();
@@ -269,8 +367,7 @@ void LiveStrokes(SoundServer& server, FakeInput& input, QVector2D point) {
     renderer.Save();
     Run(3);
 
-    if (!keepIn.isEmpty())
-        heard.Heard().Write(keepIn + "/live.wav");
+    Keep(heard, "live");
     PressToSound("app: press to sound", heard, presses);
     const auto onsets = OnsetsBetween(heard, presses.front(), presses.back() + std::chrono::seconds(1));
     std::printf("%-46s %d in %zu strokes\n", "app: gaps within 120 ms of a stroke",
@@ -286,7 +383,9 @@ void LiveStrokes(SoundServer& server, FakeInput& input, QVector2D point) {
     const Sound captured = Sound::Read(Files::DataFolder() + "/" + after.front());
     if (!keepIn.isEmpty())
         captured.Write(keepIn + "/capture.wav");
-    const std::vector<double> strokes = captured.Onsets(0.1f, 0.03);
+    std::vector<double> strokes;
+    for (const int frame : captured.Strikes(0.1f, 2, 0.03))
+        strokes.push_back(static_cast<double>(frame) / SoundServer::frameRate);
     std::printf("%-46s %zu onsets for %zu stored strokes\n", "capture:", strokes.size(), times.size());
     // Each stored stroke against the onset nearest to where it should lie.
     std::vector<double> errors;
@@ -318,15 +417,28 @@ int main(int argc, char** argv) {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     const QGuiApplication application(argc, argv);
-    if (argc > 1)
-        keepIn = QString::fromLocal8Bit(argv[1]);
+    // [folder for the WAVs] [--onsets] [--only bare,live,replay,metronome] [--replays N]
+    QStringList parts{"bare", "live", "replay", "metronome"};
+    int replays = 1;
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--onsets")
+            printOnsets = true;
+        else if (arguments[i] == "--only" && i + 1 < arguments.size())
+            parts = arguments[++i].split(',');
+        else if (arguments[i] == "--replays" && i + 1 < arguments.size())
+            replays = arguments[++i].toInt();
+        else
+            keepIn = arguments[i];
+    }
     SoundServer server;
     if (!server.IsUp())
         return std::printf("No sound server: %s\n", qPrintable(server.Failure())), 1;
     FakeInput input;
-    std::printf("output buffer: %d frames\n", AudioDevice::bufferFrames);
+    std::printf("output buffer asked for: %d frames, load %.1f\n", AudioDevice::bufferFrames, LoadAverage());
 
-    BarePlayer(server, input, QCoreApplication::applicationDirPath());
+    if (parts.contains("bare"))
+        BarePlayer(server, input, QCoreApplication::applicationDirPath());
 
     const App app;
     GameControl::instance->SetIsTutorialShowOnStart(false);
@@ -337,11 +449,16 @@ int main(int argc, char** argv) {
     const DrumKit& piece = *DrumManager::instance->drumKits.front();
     const QVector2D point(piece.PosX() + 0.1f, piece.PosY());
 
-    LiveStrokes(server, input, point);
-    Replay(server, point);
+    if (parts.contains("live"))
+        LiveStrokes(server, input, point);
+    for (int i = 0; parts.contains("replay") && i < replays; ++i)
+        Replay(server, point);
     for (const bool menus : {false, true}) {
-        for (const int tempo : {60, 120, 140})
-            Metronome(server, input, tempo, menus);
+        for (const int tempo : {60, 120, 140}) {
+            if (parts.contains("metronome"))
+                Metronome(server, input, tempo, menus);
+        }
     }
+    std::printf("load at the end %.1f\n", LoadAverage());
     return 0;
 }

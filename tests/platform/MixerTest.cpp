@@ -74,7 +74,8 @@ TEST_F(MixerTest, ATakeBackOrAStopWithdrawsWhatWaitsAndLeavesWhatSounds) {
 TEST_F(MixerTest, TheTapKeepsTheClocksTimeWhenTheOutputFallsBehind) {
     constexpr int buffer = 512;
     constexpr int slack = 2 * buffer;
-    Mixer wandering(4, slack);
+    Mixer wandering(4);
+    wandering.SetOutputBuffer(buffer);
     wandering.SetTapOpen(true);
     std::vector<float> tapped;
     std::array<float, 2 * buffer> output{};
@@ -110,6 +111,43 @@ TEST_F(MixerTest, TheTapKeepsTheClocksTimeWhenTheOutputFallsBehind) {
         EXPECT_NEAR(static_cast<double>(due[i] - due[i - 1]), interval, 0.001 * Mixer::frameRate) << i;
     }
     EXPECT_NEAR(tap.Seconds(), seconds, static_cast<double>(slack) / Mixer::frameRate);
+}
+
+// A server may grant a buffer of another size than the one asked for: the sounds are timed by the one
+// it grants, so that none ordered between two of its calls comes late, and none later than need be.
+TEST_F(MixerTest, OrdersAreTimedByTheBufferThatTheOutputTakes) {
+    for (const int buffer : {512, 2048}) {
+        Mixer output(4);
+        output.SetOutputBuffer(buffer);
+        EXPECT_DOUBLE_EQ(output.Latency(), static_cast<double>(buffer) / Mixer::frameRate);
+
+        std::vector<float> block(2 * static_cast<std::size_t>(buffer));
+        std::vector<float> heard;
+        int calls = 0;
+        const auto callUntil = [&](double seconds) {
+            for (; static_cast<double>(calls * buffer) / Mixer::frameRate <= seconds; ++calls) {
+                output.Render(block, static_cast<double>(calls * buffer) / Mixer::frameRate);
+                heard.insert(heard.end(), block.begin(), block.end());
+            }
+        };
+        // Between the output's calls the main loop runs at 120 frames a second, and orders sounds due
+        // at its frames' moments, as the pool does.
+        std::vector<std::int64_t> due;
+        for (int frame = 0; frame < 120; ++frame) {
+            const double now = frame / 120.0;
+            callUntil(now);
+            if (frame % 7 == 3) {
+                due.push_back(output.FrameAt(now + output.Latency()));
+                output.Play(frame, sample, {level, level}, 1, 0, 1, due.back());
+            }
+        }
+        callUntil(1.2);
+
+        std::vector<std::int64_t> starts;
+        for (const auto& run : Runs(Sound{heard}))
+            starts.push_back(run.first);
+        EXPECT_EQ(starts, due) << "with buffers of " << buffer;
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 /// Three clicks of 10 ms, 0.3 s apart, after 0.2 s of silence.
@@ -27,6 +29,35 @@ void Play(const SoundServer& server, const QString& path) {
     player.start("paplay", {path});
     ASSERT_TRUE(player.waitForFinished(60000)) << "paplay did not end";
     ASSERT_EQ(player.exitCode(), 0) << player.readAllStandardError().toStdString();
+}
+
+/// Strokes of a decaying 200 Hz tone at those levels, 250 ms apart from 0.1 s on: each rises over 2 ms,
+/// dips below 0.1 for 35 ms from 200 ms on and swells again, as a snare's wires may, and still rings
+/// at about 0.12 when the next one comes.
+Sound Strokes(const std::vector<float>& levels) {
+    Sound sound = Sound::Constant(0.1 + 0.25 * static_cast<double>(levels.size()) + 0.5, 0);
+    for (std::size_t stroke = 0; stroke < levels.size(); ++stroke) {
+        const int first = 4410 + static_cast<int>(stroke) * 11025;
+        for (int frame = 0; first + frame < sound.FrameCount(); ++frame) {
+            const double seconds = frame / 44100.0;
+            const double swell = seconds > 0.2 && seconds < 0.235 ? 0.55 : 1;
+            const double envelope = std::min(1.0, seconds / 0.002) * std::exp(-seconds / 0.16) * swell;
+            const double value = levels[stroke] * envelope * std::sin(2 * 3.14159265 * 200 * seconds);
+            sound.values[2 * static_cast<std::size_t>(first + frame)] += static_cast<float>(value);
+            sound.values[2 * static_cast<std::size_t>(first + frame) + 1] += static_cast<float>(value);
+        }
+    }
+    return sound;
+}
+
+TEST(SoundServerTest, StrikesAreFoundOverATailAndPlacedAlikeAtAnyLevel) {
+    const Sound sound = Strokes({0.6f, 0.55f, 0.65f, 0.6f});
+    const std::vector<int> strikes = sound.Strikes();
+    ASSERT_EQ(strikes.size(), 4u) << "neither a swell is a stroke, nor is a stroke lost in a tail";
+    // The tail that a stroke rises over moves it by a few frames, where a fixed threshold moved a
+    // stroke 5 % louder by a whole cycle of its sound.
+    for (std::size_t i = 1; i < strikes.size(); ++i)
+        EXPECT_NEAR(strikes[i] - strikes[i - 1], 11025, 10) << i;
 }
 
 TEST(SoundServerTest, ItsMonitorHearsTheOnsetsToTheSampleAndSurvivesARestart) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 #include <numeric>
 
@@ -102,6 +103,46 @@ std::vector<double> Sound::Onsets(float threshold, double gap) const {
             onsets.push_back(time);
     }
     return onsets;
+}
+
+std::vector<int> Sound::Strikes(float threshold, float rise, double spacing) const {
+    // A strike rises within a few milliseconds; it is weighed against what sounded before its rise.
+    constexpr int riseFrames = frameRate / 200;
+    constexpr int lookBack = frameRate / 50;
+    constexpr int peakFrames = frameRate / 100;
+    const auto spacingFrames = static_cast<int>(std::ceil(spacing * frameRate));
+    const auto level = [this](int frame) {
+        return std::max(std::abs(values[2 * frame]), std::abs(values[2 * frame + 1]));
+    };
+    std::vector<int> strikes;
+    // Of the frames from 20 ms to 5 ms before, those that no later one reaches, loudest first.
+    std::deque<int> loudest;
+    for (int frame = 0; frame < FrameCount(); ++frame) {
+        if (const int entering = frame - riseFrames; entering >= 0) {
+            while (!loudest.empty() && level(loudest.back()) <= level(entering))
+                loudest.pop_back();
+            loudest.push_back(entering);
+        }
+        while (!loudest.empty() && loudest.front() < frame - lookBack)
+            loudest.pop_front();
+        const float before = loudest.empty() ? 0 : level(loudest.front());
+        const float now = level(frame);
+        if (now < threshold || now < rise * before ||
+            (!strikes.empty() && frame - strikes.back() < spacingFrames))
+            continue;
+        // Placed where it reaches a quarter of its peak, which a louder or softer stroke of the same
+        // sound reaches at the same point of its rise, wherever a fixed threshold cuts it.
+        const int end = std::min(FrameCount(), frame + peakFrames);
+        float peak = 0;
+        for (int i = frame; i < end; ++i)
+            peak = std::max(peak, level(i));
+        int place = std::max(0, frame - riseFrames);
+        while (level(place) < std::max(peak / 4, before))
+            ++place;
+        if (strikes.empty() || place - strikes.back() >= spacingFrames)
+            strikes.push_back(place);
+    }
+    return strikes;
 }
 
 double Sound::Likeness(const Sound& other) const {

@@ -29,6 +29,12 @@ struct Sound {
     double Frequency() const;
     /// The times at which the level passes `threshold` after at least `gap` seconds below it.
     std::vector<double> Onsets(float threshold = 0.01f, double gap = 0.05) const;
+    /// The frames at which a sound strikes: the level passes `threshold` and at least `rise` times the
+    /// loudest of the 20 ms to 5 ms before, at least `spacing` seconds after the strike before; each is
+    /// placed where it reaches a quarter of its peak of the next 10 ms. Unlike Onsets it finds a stroke
+    /// over the tail of the one before, counts no tail that wavers about the threshold, and places
+    /// strokes of one sound alike whatever their levels.
+    std::vector<int> Strikes(float threshold = 0.1f, float rise = 2, double spacing = 0.03) const;
     /// The correlation of both sounds from their first frames: 1 for the same one at any level.
     double Likeness(const Sound& other) const;
 };

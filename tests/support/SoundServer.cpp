@@ -225,6 +225,14 @@ std::vector<SoundServer::Recording::Onset> SoundServer::Recording::Onsets(float 
     return onsets;
 }
 
+std::vector<SoundServer::Recording::Onset> SoundServer::Recording::Strikes(float threshold, float rise,
+                                                                           double spacing) const {
+    std::vector<Onset> strikes;
+    for (const int frame : Heard().Strikes(threshold, rise, spacing))
+        strikes.push_back({frame, static_cast<double>(frame) / frameRate, TimeOf(frame)});
+    return strikes;
+}
+
 std::vector<SoundServer::Recording::Gap> SoundServer::Recording::Gaps(double atLeast, float threshold) const {
     const Sound sound = Heard();
     const auto least = static_cast<qint64>(std::ceil(atLeast * frameRate));

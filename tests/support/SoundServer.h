@@ -55,6 +55,8 @@ public:
         double Seconds() const { return static_cast<double>(FrameCount()) / frameRate; }
         /// Where the level passes `threshold` after at least `gap` seconds below it.
         std::vector<Onset> Onsets(float threshold = 0.01f, double gap = 0.05) const;
+        /// Where sounds strike, as Sound::Strikes finds them.
+        std::vector<Onset> Strikes(float threshold = 0.1f, float rise = 2, double spacing = 0.03) const;
         /// Runs below `threshold` of at least `atLeast` seconds, the one still running included.
         std::vector<Gap> Gaps(double atLeast, float threshold = 0.001f) const;
         /// When that frame reached the sink, from the arrival of the block that held it.

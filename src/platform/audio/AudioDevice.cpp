@@ -100,7 +100,8 @@ void Fill(void* shared, Uint8* bytes, int size) {
     device.Render({reinterpret_cast<float*>(bytes), size / sizeof(float)});
 }
 
-/// Opens the default output, or gives 0 and leaves the reason in SDL_GetError.
+/// Opens the default output, or gives 0 and leaves the reason in SDL_GetError. The mixer learns the
+/// size of buffer that the output grants before its first call.
 SDL_AudioDeviceID Open(AudioDevice::Shared& shared) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return 0;
@@ -121,6 +122,11 @@ SDL_AudioDeviceID Open(AudioDevice::Shared& shared) {
         SDL_SetError("%s", reason.c_str());
         return 0;
     }
+    if (Mixer* mixer = shared.mixer.load())
+        mixer->SetOutputBuffer(obtained.samples);
+    if (obtained.samples != wanted.samples)
+        shared.Post(false,
+                    QStringLiteral("The sound output takes %1 frames at a time").arg(obtained.samples));
     SDL_PauseAudioDevice(id, 0);
     return id;
 }
@@ -230,6 +236,8 @@ void AudioDevice::Shared::Run() {
 }
 
 AudioDevice::AudioDevice(Mixer& mixer) : shared(std::make_shared<Shared>(mixer)) {
+    // Until an output says otherwise, the mix is timed as though it took the buffers asked for.
+    mixer.SetOutputBuffer(bufferFrames);
     auto* relay = new QObject;
     if (QCoreApplication::instance())
         relay->moveToThread(QCoreApplication::instance()->thread());

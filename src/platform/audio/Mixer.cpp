@@ -145,9 +145,9 @@ void Mixer::Voice::Free() {
 }
 
 // Every stream can be fading out while as many new ones sound.
-Mixer::Mixer(int streamCount, int slack)
-    : streamCount(streamCount), slack(slack), voices(2 * streamCount), orders(orderCapacity),
-      tap(tapCapacity), streamOrders(streamOrderCapacity) {}
+Mixer::Mixer(int streamCount)
+    : streamCount(streamCount), voices(2 * streamCount), orders(orderCapacity), tap(tapCapacity),
+      streamOrders(streamOrderCapacity) {}
 
 void Mixer::PlayStream(SoundStream& played, Levels levels) {
     played.users.fetch_add(1, std::memory_order_relaxed);
@@ -291,6 +291,7 @@ void Mixer::Begin(Voice voice) {
 }
 
 std::int64_t Mixer::Follow(double seconds) {
+    const int slack = 2 * OutputBuffer();
     const double offset = static_cast<double>(position) - seconds * frameRate;
     std::int64_t behind = 0;
     // Far ahead, the clock has been set anew.

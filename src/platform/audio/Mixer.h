@@ -4,6 +4,7 @@
 
 #include <readerwriterqueue/readerwriterqueue.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -40,8 +41,7 @@ public:
         std::array<float, 2 * blockFrames> values;
     };
 
-    /// `slack` is by how many frames the moments of Render's calls wander while the output keeps up.
-    explicit Mixer(int streamCount, int slack = 0);
+    explicit Mixer(int streamCount);
 
     /// `stream` is a number higher than any given before. `loop` counts repeats; -1 is for ever.
     void Play(int stream, const Sample& sample, Levels levels, int priority, int loop, float rate,
@@ -59,6 +59,15 @@ public:
     void StopStream() { streamOrders.try_enqueue({}); }
     /// The frame that stands for that moment of the clock that Render is given; atOnce until then.
     std::int64_t FrameAt(double seconds) const;
+
+    /// The output pulls this many frames at a time, as it says when it opens; 0 (the start) for one
+    /// that is pulled at the clock's own pace. The moments of its calls wander by about a buffer, and
+    /// one that falls further behind than two has missed frames. Any thread.
+    void SetOutputBuffer(int frames) { outputBuffer.store(std::max(frames, 0), std::memory_order_relaxed); }
+    int OutputBuffer() const { return outputBuffer.load(std::memory_order_relaxed); }
+    /// How far ahead of the clock an order is due, at the least, to be on time: the output's buffer,
+    /// since the frames that one call renders are heard while the clock runs on to the next call.
+    double Latency() const { return static_cast<double>(OutputBuffer()) / frameRate; }
 
     /// While the tap is open the mix is also queued for PopTap, for up to six seconds.
     void SetTapOpen(bool open) { tapOpen.store(open, std::memory_order_relaxed); }
@@ -122,7 +131,7 @@ private:
     };
 
     int streamCount;
-    int slack;
+    std::atomic<int> outputBuffer = 0;
     std::vector<Voice> voices;
     moodycamel::ReaderWriterQueue<Order> orders;
     moodycamel::ReaderWriterQueue<TapBlock> tap;

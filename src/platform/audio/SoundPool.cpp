@@ -36,10 +36,8 @@ void SoundPool::Open(int streamCount) {
         return;
     if (output == Output::manual)
         return void(mixer = std::make_unique<Mixer>(streamCount));
-    // The moments at which a sound server asks for its buffers wander by about one of them.
-    mixer = std::make_unique<Mixer>(streamCount, 2 * AudioDevice::bufferFrames);
+    mixer = std::make_unique<Mixer>(streamCount);
     device = std::make_unique<AudioDevice>(*mixer);
-    latency = static_cast<double>(AudioDevice::bufferFrames) / Mixer::frameRate;
 }
 
 bool SoundPool::HasOutput() const {
@@ -146,8 +144,12 @@ void SoundPool::Render(std::span<float> output) {
     }
 }
 
+double SoundPool::Latency() const {
+    return mixer ? mixer->Latency() : 0;
+}
+
 std::int64_t SoundPool::FrameAt(double due) const {
-    return due == atOnce ? Mixer::atOnce : mixer->FrameAt(due + latency);
+    return due == atOnce ? Mixer::atOnce : mixer->FrameAt(due + mixer->Latency());
 }
 
 void SoundPool::FreeUnusedSamples() {

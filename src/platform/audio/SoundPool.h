@@ -67,8 +67,9 @@ public:
     void Stop(int streamId, double due = atOnce);
     /// Withdraws a play or a stop that is not yet due; a sound that has begun goes on.
     void TakeBack(int streamId);
-    /// Ahead of what the output plays, one of its buffers, so that a sound due now is not yet late.
-    double Latency() const { return latency; }
+    /// Ahead of what the output plays, one of the buffers that it takes (which need not be the size it
+    /// was asked for), so that a sound due now is not yet late.
+    double Latency() const;
 
     /// While the tap is open the final mix is queued for DrainTap, which must follow within seconds.
     void SetTapOpen(bool open);
@@ -92,7 +93,6 @@ private:
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<AudioDevice> device;
     bool opened = false;
-    double latency = 0;
     int lastSampleId = 0;
     int lastStreamId = 0;
 };
