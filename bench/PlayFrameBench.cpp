@@ -4,28 +4,34 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr QSize windowSize{1600, 900};
 
-/// The longest frames of one run: by the main thread's own time, and by the clock, which also counts
-/// the waits for a rasteriser of other threads, as OpenGL in software has (PULSARA_DRAW=opengl).
+/// The longest frames of one run, and the median, by the main thread's own time; and the longest by the
+/// clock, which also counts the waits for a rasteriser of other threads. Through OpenGL in software
+/// (PULSARA_DRAW=opengl) the rasteriser works on the main thread, so that its time is counted too.
 struct WorstFrames {
-    double own = 0;
     double wall = 0;
+    std::vector<double> own;
 
     void Take(const std::function<void()>& input, Rig& rig) {
         QElapsedTimer clock;
         clock.start();
         const double inputMs = ThreadMs(input);
-        own = std::max(own, inputMs + StepAndDraw(rig).rasterised);
+        own.push_back(inputMs + StepAndDraw(rig).rasterised);
         wall = std::max(wall, static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
 
-    void Report(benchmark::State& state) const {
-        state.counters["worst_frame_ms"] = own;
+    void Report(benchmark::State& state) {
+        std::ranges::sort(own);
+        state.counters["worst_frame_ms"] = own.back();
+        state.counters["median_frame_ms"] = own[own.size() / 2];
         state.counters["worst_wall_frame_ms"] = wall;
     }
 };
@@ -39,9 +45,9 @@ QVector2D OpenCrowdedKit(Rig& rig, std::int64_t pieces, void (DrumManager::*mode
     return Stock::SnarePoint();
 }
 
-/// The frames of a hit on the uncovered snare of a kit of that many pieces, drawn in software at
-/// 1600 x 900: the press, its animation and the level bars. Budget: no frame of the main thread over
-/// 8.3 ms, whatever the number of pieces.
+/// The frames of a hit on the uncovered snare of a kit of that many pieces, drawn at 1600 x 900 (by Qt's
+/// software renderer, or through OpenGL): the press, its animation and the level bars. Budget: no frame of
+/// the main thread over 8.3 ms, whatever the number of pieces.
 void PlayFrame(benchmark::State& state) {
     Rig rig;
     const QVector2D snare = OpenCrowdedKit(rig, state.range(0), &DrumManager::SetModePlay);

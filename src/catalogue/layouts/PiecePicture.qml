@@ -22,6 +22,8 @@ Image {
     // Set once it has been drawn. An asynchronous picture then takes the small one back at once when
     // the large one is let go, so that it never goes blank.
     property bool wasDrawn: false
+    // The large picture's own Image, for a layout that draws its texture itself.
+    readonly property Image largeImage: largePicture
     onDrawnChanged: if (drawn) wasDrawn = true
 
     width: PieceArt.PictureSide(drumKitId) * worldUnit

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pulsara.Platform
 import Pulsara.Catalogue
@@ -15,6 +17,12 @@ DrumKit {
     // until it is ready nothing of the piece shows, markers included.
     opacity: picture.drawn ? 1 : 0
 
+    // Where the scene graph draws geometry, the picture's textures are drawn split by PictureCutout,
+    // whose opaque middle spares the rasteriser what lies beneath it; the Images then draw nothing.
+    readonly property bool cut: GraphicsInfo.api !== GraphicsInfo.Software
+    // The screen's pixels over the picture's width, at the bottom of a press.
+    readonly property real shownWidth: picture.width * StageInfo.shownPixelsPerUnit * piece.scale * 0.9
+
     PiecePicture {
         id: picture
         x: -width / 2
@@ -22,6 +30,25 @@ DrumKit {
         drumKitId: piece.drumKitId
         shownScale: piece.scale
         asynchronous: !wasDrawn
+        opacity: piece.cut ? 0 : 1
+    }
+    // Made only where they draw.
+    Repeater {
+        model: piece.cut ? [picture, picture.largeImage] : []
+
+        PictureCutout {
+            required property Image modelData
+
+            x: picture.x
+            y: picture.y
+            width: picture.width
+            height: picture.height
+            // The press scales the picture.
+            scale: picture.scale
+            source: modelData
+            drumKitId: piece.drumKitId
+            shownWidth: piece.shownWidth
+        }
     }
     Node {
         id: altMarker

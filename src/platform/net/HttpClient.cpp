@@ -6,6 +6,8 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 /// What is read out of the reply at a time. A compressed answer is unpacked as it is read, so small
@@ -148,6 +150,11 @@ HttpClient::HttpClient(HttpLimits limits) : limits(limits) {
 }
 
 HttpClient::~HttpClient() {
+    // The network half ends while its thread still runs: the manager stops the threads that it keeps
+    // for its connections, which post to this one, before this thread's event loop is taken down.
+    if (network)
+        QMetaObject::invokeMethod(
+            network, [this] { delete std::exchange(network, nullptr); }, Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait();
     instance = nullptr;
@@ -157,7 +164,6 @@ quint64 HttpClient::Start(const Order& order, const Future<WebResponse>& respons
     if (!network) {
         network = new Network(*this);
         network->moveToThread(&thread);
-        connect(&thread, &QThread::finished, network, &QObject::deleteLater);
         thread.start();
     }
     const quint64 id = ++lastId;

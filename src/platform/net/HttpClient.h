@@ -46,7 +46,7 @@ private:
 
     const HttpLimits limits;
     QThread thread;
-    /// Made by the first request; it lives on `thread` and ends with it.
+    /// Made by the first request; it lives on `thread` and is deleted there, before the thread ends.
     Network* network = nullptr;
     std::map<quint64, Future<WebResponse>> pending;
     quint64 lastId = 0;
