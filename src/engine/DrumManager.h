@@ -197,6 +197,8 @@ private:
     float RecordedSeconds() const { return static_cast<float>(GameClock::Now() - recordStartTime); }
 
     void OpenPreset(PresetV2& preset);
+    /// After the shown kit is deleted: in the next frame, the pieces of the kit that is current then.
+    Routine ShowCurrentPieces();
     void LoadPieces(const PresetV2& preset);
     void LoadPiece(const PresetKitPtr& kit, bool isLoadPreset);
     void ReceivePiece(const PieceLoadRequest& request) override;

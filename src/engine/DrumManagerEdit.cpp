@@ -93,10 +93,30 @@ void DrumManager::DeletePreset(const QString& xPresetKey) {
     if (!game.FindPreset(xPresetKey))
         return;
     game.DeletePreset(xPresetKey);
-    if (shownPresetKey == xPresetKey) {
-        ClearDrumSet();
-        LoadPreset(game.GetNowPresetKey());
-    }
+    if (shownPresetKey != xPresetKey)
+        return;
+    ClearDrumSet();
+    const PresetPtr next = game.FindPreset(game.GetNowPresetKey());
+    if (!next)
+        return;
+    if (next->counter < std::numeric_limits<int>::max())
+        ++next->counter;
+    // Made current at once, so that the deletion and this make one save; its pieces come in the next
+    // frame, which the deletion's own work leaves no room for.
+    game.MakeCurrent(*next);
+    game.SaveData();
+    StartRoutine(ShowCurrentPieces());
+}
+
+Routine DrumManager::ShowCurrentPieces() {
+    co_await NextFrame();
+    // Unless a kit has been shown meanwhile. Until then no edit is saved into a kit, which would take the
+    // empty surface for its pieces.
+    const PresetPtr current = GameControl::instance->NowPreset();
+    if (shownPresetKey || !current)
+        co_return;
+    shownPresetKey = current->key;
+    LoadPieces(*current);
 }
 
 void DrumManager::LoadPieces(const PresetV2& preset) {
