@@ -150,13 +150,17 @@ void StoredFile::Ask(std::function<Encode()> snapshot, std::optional<Promise> do
         writes->waitingForSnapshot.push_back(std::move(*done));
     if (writes->atFrameEnd)
         return;
-    // The saves of one frame, and those before the first, become one snapshot and one write.
-    if (MainLoop* loop = MainLoop::instance)
-        writes->atFrameEnd = QObject::connect(
-            loop, &MainLoop::frameEnded, loop, [writes = writes] { TakeSnapshot(writes); },
-            Qt::SingleShotConnection);
-    else
+    // The saves of one frame, and those before the first, become one snapshot and one write. It waits
+    // for the end of the next frame, since the frame in which the user acts has the most else to do.
+    if (MainLoop* loop = MainLoop::instance) {
+        writes->frameEndsToWait = 1;
+        writes->atFrameEnd = QObject::connect(loop, &MainLoop::frameEnded, loop, [writes = writes] {
+            if (writes->frameEndsToWait-- == 0)
+                TakeSnapshot(writes);
+        });
+    } else {
         TakeSnapshot(writes);
+    }
 }
 
 void StoredFile::TakeSnapshot(const std::shared_ptr<Writes>& writes) {

@@ -56,10 +56,10 @@ private:
 /// A file that holds one record (Nrbf.h). Neither a damaged file nor a full disk loses what is in it
 /// or stops the app: each costs one error line, and nothing throws.
 ///
-/// Saves leave the frame: at the end of the frame in which a save was asked for, the main thread takes a
-/// snapshot of the record, and the pool thread encodes and writes it. The saves asked for in one frame
-/// make one snapshot and one write, of the record as the frame leaves it, and one writer on the pool
-/// serves all files, in turn.
+/// Saves leave the frame: at the end of the frame after the one in which a save was asked for, the main
+/// thread takes a snapshot of the record, and the pool thread encodes and writes it. The saves asked for
+/// meanwhile make one snapshot and one write, of the record as that frame leaves it, and one writer on
+/// the pool serves all files, in turn.
 class StoredFile {
 public:
     /// `name` is that of a file in the data folder.
@@ -85,9 +85,9 @@ public:
         return result;
     }
 
-    /// Saves the record as it stands at the end of the frame, or at once where no main loop runs; so the
-    /// record has to last as long as the frame or this file. A save that fails leaves the old file whole,
-    /// is logged, and is reported to StorageReports.
+    /// Saves the record as it stands at the end of the next frame, or at once where no main loop runs; so
+    /// the record has to last as long as that frame or this file. A save that fails leaves the old file
+    /// whole, is logged, and is reported to StorageReports.
     template <Record T>
     void Save(const T& record) {
         Ask([this, &record] { return Encoder(record); }, std::nullopt);
@@ -122,6 +122,7 @@ private:
         std::function<Encode()> snapshotDue;
         std::vector<Promise> waitingForSnapshot;
         QMetaObject::Connection atFrameEnd;
+        int frameEndsToWait = 0;
         /// A writer on the pool thread takes what is pending until nothing is.
         bool writerRuns = false;
         /// The file is there but was neither loaded nor set aside, so a save would destroy the only copy.
