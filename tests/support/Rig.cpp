@@ -145,7 +145,8 @@ void Rig::Step(int frames) {
 void Rig::StepBy(double seconds) {
     KeepPaceWithTheOutput();
     driver->RunFrame(seconds);
-    AwaitSaves();
+    if (awaitSavesEachFrame)
+        AwaitSaves();
     RenderSound();
 }
 

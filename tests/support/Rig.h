@@ -50,7 +50,7 @@ public:
     /// Puts the body of a QML file, without its imports, on the stage.
     Node* LoadLayout(const QString& qml);
 
-    /// A frame, after which every save that it asked for is on disk.
+    /// A frame, after which every save that it asked for is on disk (see awaitSavesEachFrame).
     void Step(int frames = 1);
     /// One frame of that length.
     void StepBy(double seconds);
@@ -144,6 +144,9 @@ public:
     Templates::Schedule schedule;
     /// A launch switches the start-up tutorial off, and so begins on the play screen.
     bool skipTutorial = true;
+    /// Whether each frame ends with every save that it asked for on disk. Without, saves take their own
+    /// time on the pool and the frames in which the app takes their snapshots, as in the app.
+    bool awaitSavesEachFrame = true;
     /// When web requests fail from the next launch on.
     HttpLimits httpLimits;
     /// Who pulls the sound from the next launch on. With the device, Listen hears nothing and the sound
