@@ -4,7 +4,6 @@
 #include "platform/device/Culture.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 namespace {
@@ -20,6 +19,14 @@ struct TimeFields {
 
     QStringView day, month, year, hour, minute, second;
 };
+
+/// The number that a field of digits spells.
+int ValueOf(QStringView digits) {
+    int value = 0;
+    for (const QChar digit : digits)
+        value = value * 10 + (digit.unicode() - u'0');
+    return value;
+}
 
 /// Days from 1970-01-01 to that day of the proleptic Gregorian calendar, for a year from 1 on.
 qint64 DaysFromCivil(int year, int month, int day) {
@@ -49,6 +56,16 @@ QString ToTimeText(const QDateTime& time) {
     return Culture::DateTime(time, QStringLiteral("dd-MM-yyyy, HH:mm:ss"));
 }
 
+bool HasTimeTextShape(const QString& text) {
+    return std::equal(text.begin(), text.end(), timeTextShape.begin(), timeTextShape.end(),
+                      [](QChar actual, QChar wanted) {
+                          if (wanted == '0')
+                              return actual >= '0' && actual <= '9';
+                          // The text may come from another culture.
+                          return actual == wanted || (wanted == ':' && actual == '.');
+                      });
+}
+
 } // namespace
 
 int StaticData::GetUnixTimeSeconds() {
@@ -56,35 +73,16 @@ int StaticData::GetUnixTimeSeconds() {
 }
 
 qint64 StaticData::GetUnixTimeSeconds(const QString& time) {
-    // Worked out by hand in one pass, since lists of thousands of presets are sorted by these dates.
-    if (time.size() != timeTextShape.size())
+    if (!HasTimeTextShape(time))
         return 0;
-    std::array<int, 14> digits{};
-    std::size_t digit = 0;
-    for (qsizetype at = 0; at < timeTextShape.size(); ++at) {
-        const char16_t actual = time[at].unicode();
-        const char16_t wanted = timeTextShape[at].unicode();
-        if (wanted == u'0') {
-            if (actual < u'0' || actual > u'9')
-                return 0;
-            digits[digit++] = actual - u'0';
-        } else if (actual != wanted && !(wanted == u':' && actual == u'.')) {
-            // The text may come from another culture.
-            return 0;
-        }
-    }
-    const auto value = [&digits](std::size_t first, std::size_t count) {
-        int number = 0;
-        for (std::size_t at = first; at < first + count; ++at)
-            number = number * 10 + digits[at];
-        return number;
-    };
-    const int day = value(0, 2);
-    const int month = value(2, 2);
-    const int year = value(4, 4);
-    const int hour = value(8, 2);
-    const int minute = value(10, 2);
-    const int second = value(12, 2);
+    // Worked out by hand, since lists of thousands of presets are sorted by these dates.
+    const TimeFields fields(time);
+    const int year = ValueOf(fields.year);
+    const int month = ValueOf(fields.month);
+    const int day = ValueOf(fields.day);
+    const int hour = ValueOf(fields.hour);
+    const int minute = ValueOf(fields.minute);
+    const int second = ValueOf(fields.second);
     if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
         minute > 59 || second > 59)
         return 0;
