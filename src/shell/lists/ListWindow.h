@@ -48,8 +48,6 @@ public:
     void MoveTo(float centre, int itemCount, double now);
     /// Hides every cell, for a list whose items have changed.
     void Clear();
-    /// Hides that cell, whose item has changed.
-    void Clear(int cell) { SetData(cell, noItem); }
     /// The cells stand at these items now, which the list has arranged itself, item i on cell
     /// i % indexLength.
     void Arranged(const std::array<int, indexLength>& items) { arrLastIndex = items; }
