@@ -6,6 +6,18 @@
 #include "state/GameControl.h"
 #include "state/StaticData.h"
 
+#include <limits>
+
+namespace {
+
+/// A preset counts the times that it has been opened, up to the most its field holds.
+void CountOpening(PresetV2& preset) {
+    if (preset.counter < std::numeric_limits<int>::max())
+        ++preset.counter;
+}
+
+} // namespace
+
 void DrumManager::ClearDrumSet() {
     pieces.Clear();
     zones.Clear();
@@ -19,8 +31,7 @@ void DrumManager::LoadPreset(const QString& xPresetKey) {
     const PresetPtr preset = GameControl::instance->FindPreset(xPresetKey);
     if (!preset)
         return;
-    if (preset->counter < std::numeric_limits<int>::max())
-        ++preset->counter;
+    CountOpening(*preset);
     OpenPreset(*preset);
 }
 
@@ -99,8 +110,7 @@ void DrumManager::DeletePreset(const QString& xPresetKey) {
     const PresetPtr next = game.FindPreset(game.GetNowPresetKey());
     if (!next)
         return;
-    if (next->counter < std::numeric_limits<int>::max())
-        ++next->counter;
+    CountOpening(*next);
     // Made current at once, so that the deletion and this make one save; its pieces come in the next
     // frame, which the deletion's own work leaves no room for.
     game.MakeCurrent(*next);
