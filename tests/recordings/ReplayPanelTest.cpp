@@ -26,6 +26,14 @@ protected:
     /// With no time for settling, so that the clock can be read.
     void Hit(const QString& name) { TapAt(PointOf(Get(name))); }
     Slider& Seek() const { return Get<Slider>("seek"); }
+    /// A tap on the middle of the seek bar moves the clock there, and a second of play moves it on by one.
+    void ExpectATapOnTheMiddleAndASecondToShow(const char* middle, const char* aSecondOn) {
+        Tap("seek");
+        EXPECT_EQ(TextOf("clock"), middle);
+        Hit("playPause");
+        Wait(1);
+        EXPECT_EQ(TextOf("clock"), aSecondOn);
+    }
     QString ButtonIcon() const { return Get<PanelRecordPlay>().btMedia->Sprite(); }
 };
 
@@ -71,21 +79,13 @@ TEST_F(ReplayPanelTest, AHeldSliderStandsStillAndSeeksWhenItIsLetGo) {
 
     Hit("stop");
     EXPECT_EQ(TextOf("clock"), "00:00");
-    Tap("seek");
-    EXPECT_EQ(TextOf("clock"), "00:30");
-    Hit("playPause");
-    Wait(1);
-    EXPECT_EQ(TextOf("clock"), "00:31");
+    ExpectATapOnTheMiddleAndASecondToShow("00:30", "00:31");
 }
 
 TEST_F(ReplayPanelTest, ARecordingOfHoursShowsAllItsMinutes) {
     OpenReplayOf({1, 20000.5});
     EXPECT_EQ(TextOf("length"), "333:20");
-    Tap("seek");
-    EXPECT_EQ(TextOf("clock"), "166:40");
-    Hit("playPause");
-    Wait(1);
-    EXPECT_EQ(TextOf("clock"), "166:41");
+    ExpectATapOnTheMiddleAndASecondToShow("166:40", "166:41");
 }
 
 TEST_F(ReplayPanelTest, ARecordingThatCannotBeReadSaysSoAndLeadsBack) {
