@@ -12,12 +12,6 @@ import Pulsara.App
 Node {
     anchors.fill: parent
 
-    Backdrop {
-        anchors.fill: parent
-        centre: Theme.stageLight
-        edge: Theme.stageDark
-    }
-
     DrumKitList {
         id: catalogue
     }

@@ -3,7 +3,7 @@ import Pulsara.Platform
 import Pulsara.Catalogue
 import Pulsara.Engine
 
-// The drum surface: the pieces, and above them what a hit shows.
+// The drum surface: the stage with its pieces, and above them what a hit shows.
 DrumManager {
     component Ring: Node {
         objectName: "hitRing"
@@ -33,6 +33,29 @@ DrumManager {
     drumSticks: sticks
     soundVisual: visual
 
+    // The stage: its floor and the pieces on it.
+    Node {
+        id: stage
+        anchors.fill: parent
+
+        Backdrop {
+            anchors.fill: parent
+            centre: Theme.stageLight
+            edge: Theme.stageDark
+        }
+        Node {
+            id: pieces
+            anchors.fill: parent
+        }
+    }
+    // Where the scene graph draws geometry, redrawing a hundred pieces for each frame of a press would
+    // cost the frame; the stage is drawn from a picture of it instead, and only what moves afresh.
+    CachedLayer {
+        anchors.fill: parent
+        source: stage
+        parts: pieces
+        cached: GraphicsInfo.api !== GraphicsInfo.Software
+    }
     EmptyKitSign {
         objectName: "emptyStage"
         anchors.centerIn: parent
@@ -49,10 +72,6 @@ DrumManager {
             PauseAnimation { duration: 300 }
             NumberAnimation { to: 1; duration: 200 }
         }
-    }
-    Node {
-        id: pieces
-        anchors.fill: parent
     }
     DrumHit {
         id: rings

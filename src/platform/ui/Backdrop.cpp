@@ -1,4 +1,4 @@
-#include "app/Backdrop.h"
+#include "platform/ui/Backdrop.h"
 
 #include "platform/scene/Stage.h"
 
