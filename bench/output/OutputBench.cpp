@@ -3,7 +3,9 @@
 // its sound, beside a bare SDL player with the same buffer. Run it under an X server:
 //
 //     xvfb-run -s "-screen 0 1280x720x24" build/release/bin/pulsara-output-bench [folder for the WAVs]
-//         [--onsets] [--only bare,live,replay,metronome] [--replays N]
+//         [--onsets] [--only bare,live,replay,metronome] [--replays N] [--pieces N]
+//
+// With --pieces, the app plays a crowded kit of that many pieces, and the strokes fall on its snare.
 //
 // Each part waits for the sink to fall quiet first, and counts its onsets against what was played.
 
@@ -19,6 +21,7 @@
 #include "state/GameControl.h"
 #include "state/StaticData.h"
 #include "support/SoundServer.h"
+#include "support/Stock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -241,6 +244,20 @@ std::vector<Clock::time_point> Strokes(FakeInput& input, QPoint point, int count
     return presses;
 }
 
+/// When the window is handed each press, on the main thread: later than the press by as long as the
+/// main thread was busy, with the drawing of a frame among other things.
+class PressClock : public QObject {
+public:
+    std::vector<Clock::time_point> handed;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            handed.push_back(Clock::now());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void PressToSound(const char* what, const SoundServer::Recording& heard,
                   const std::vector<Clock::time_point>& presses) {
     std::vector<double> latencies;
@@ -360,14 +377,21 @@ void LiveStrokes(SoundServer& server, FakeInput& input, QVector2D point) {
     renderer.SetRendering(true);
     surface.StartRecording();
     Run(0.5);
+    PressClock clock;
+    Stage::instance->Window().installEventFilter(&clock);
     const auto presses = Strokes(input, GlobalOf(point), 20, 0.25);
     Run(1);
+    Stage::instance->Window().removeEventFilter(&clock);
     surface.StopRecording();
     renderer.SetRendering(false);
     renderer.Save();
     Run(3);
 
     Keep(heard, "live");
+    std::vector<double> handling;
+    for (std::size_t i = 0; i < presses.size() && i < clock.handed.size(); ++i)
+        handling.push_back(Milliseconds(clock.handed[i] - presses[i]));
+    Report("app: press to its handling", handling);
     PressToSound("app: press to sound", heard, presses);
     const auto onsets = OnsetsBetween(heard, presses.front(), presses.back() + std::chrono::seconds(1));
     std::printf("%-46s %d in %zu strokes\n", "app: gaps within 120 ms of a stroke",
@@ -417,9 +441,10 @@ int main(int argc, char** argv) {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     const QGuiApplication application(argc, argv);
-    // [folder for the WAVs] [--onsets] [--only bare,live,replay,metronome] [--replays N]
+    // [folder for the WAVs] [--onsets] [--only bare,live,replay,metronome] [--replays N] [--pieces N]
     QStringList parts{"bare", "live", "replay", "metronome"};
     int replays = 1;
+    int pieces = 0;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--onsets")
@@ -428,6 +453,8 @@ int main(int argc, char** argv) {
             parts = arguments[++i].split(',');
         else if (arguments[i] == "--replays" && i + 1 < arguments.size())
             replays = arguments[++i].toInt();
+        else if (arguments[i] == "--pieces" && i + 1 < arguments.size())
+            pieces = arguments[++i].toInt();
         else
             keepIn = arguments[i];
     }
@@ -447,7 +474,16 @@ int main(int argc, char** argv) {
     if (!DrumManager::instance || DrumManager::instance->drumKits.isEmpty())
         return std::printf("The play screen did not come up\n"), 1;
     const DrumKit& piece = *DrumManager::instance->drumKits.front();
-    const QVector2D point(piece.PosX() + 0.1f, piece.PosY());
+    QVector2D point(piece.PosX() + 0.1f, piece.PosY());
+    if (pieces > 0) {
+        PresetKitList kits;
+        for (const PresetKitV2& kit : Stock::CrowdedKit(pieces))
+            kits.push_back(std::make_shared<const PresetKitV2>(kit));
+        DrumManager::instance->LoadPreset(GameControl::instance->AddPreset({"Crowded kit", kits})->key);
+        Run(8);
+        point = Stock::SnarePoint() + QVector2D(0.1f, 0);
+        std::printf("a crowded kit of %d pieces; the strokes fall on its snare\n", pieces);
+    }
 
     if (parts.contains("live"))
         LiveStrokes(server, input, point);

@@ -1,7 +1,9 @@
 #include "support/Play.h"
+#include "platform/scene/CachedLayer.h"
 #include "shell/CanvasManager.h"
 #include "state/StaticData.h"
 #include "support/AllocationCounter.h"
+#include "support/Stock.h"
 
 #include <QSignalSpy>
 #include <QtMath>
@@ -78,6 +80,37 @@ TEST_F(PlayJourney, AHitShowsAndThenTheScreenRests) {
     Wait(LivePiece("pop:tom_h").ClipLengthA());
     EXPECT_EQ(LivePiece("pop:tom_h").image->scale(), 1);
     EXPECT_EQ(Get<Picture>("levelBar1").FillAmount(), 0.05f);
+}
+
+TEST_F(PlayJourney, AHitOnAHundredPiecesRedrawsOnlyWhereThePieceIsAndThenNothing) {
+    OpenPresetOf(*this, Stock::CrowdedKit(100));
+    DrumManager::instance->SetModePlay();
+    // The software renderer of the tests redraws only what changed by itself; the picture of the stage
+    // is for a rasteriser, which draws the whole frame each time.
+    CachedLayer& stage = Get<CachedLayer>();
+    stage.SetCached(true);
+    Step();
+    Grab();
+    const int pictures = stage.PicturesTaken();
+    const QVector2D point = Stock::SnarePoint();
+    const DrumKit& snare = **std::ranges::find_if(
+        DrumManager::instance->drumKits, [&](const DrumKit* piece) { return piece->Position() == point; });
+    const QRectF standing = snare.image->mapRectToScene(snare.image->boundingRect());
+
+    TapAt(point);
+    Wait(0.06);
+    Grab();
+    EXPECT_LT(snare.image->scale(), 0.95);
+    ASSERT_THAT(stage.FreshPlaces(), SizeIs(1));
+    const QRectF place = stage.FreshPlaces().front();
+    EXPECT_TRUE(place.contains(standing));
+    EXPECT_LT(place.width() * place.height(), 1.1 * standing.width() * standing.height());
+
+    Wait(0.5);
+    Grab();
+    EXPECT_EQ(snare.image->scale(), 1);
+    EXPECT_THAT(stage.FreshPlaces(), IsEmpty());
+    EXPECT_EQ(stage.PicturesTaken(), pictures) << "the snare came back to where the picture shows it";
 }
 
 TEST_F(PlayJourney, PressesAllocateNothingOnTheirWayToTheSound) {

@@ -61,9 +61,13 @@ std::vector<PresetKitV2> Stock::CrowdedKit(int count) {
 }
 
 QVector2D Stock::SnarePoint() {
+    // The topmost, where a crowded kit has others beneath.
+    const PresetKitV2* snare = nullptr;
     for (const PresetKitPtr& kit : GameControl::instance->NowPreset()->Kits()) {
-        if (kit->name.endsWith(":snare"))
-            return {kit->posX, kit->posY};
+        if (kit->name.endsWith(":snare") && (!snare || kit->order > snare->order))
+            snare = kit.get();
     }
-    throw std::runtime_error("The current preset has no snare");
+    if (!snare)
+        throw std::runtime_error("The current preset has no snare");
+    return {snare->posX, snare->posY};
 }

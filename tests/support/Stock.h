@@ -18,7 +18,7 @@ void Recordings(int count);
 /// beneath them; the snare stays uncovered.
 std::vector<PresetKitV2> CrowdedKit(int count);
 
-/// Where the current preset's snare stands.
+/// Where the current preset's topmost snare stands.
 QVector2D SnarePoint();
 
 } // namespace Stock
