@@ -3,9 +3,10 @@
 // its sound, beside a bare SDL player with the same buffer. Run it under an X server:
 //
 //     xvfb-run -s "-screen 0 1280x720x24" build/release/bin/pulsara-output-bench [folder for the WAVs]
-//         [--onsets] [--only bare,live,replay,metronome] [--replays N] [--pieces N]
+//         [--onsets] [--only bare,live,replay,metronome] [--replays N] [--pieces N] [--interval S]
 //
-// With --pieces, the app plays a crowded kit of that many pieces, and the strokes fall on its snare.
+// With --pieces, the app plays a crowded kit of that many pieces, and the strokes fall on its snare;
+// --interval sets the seconds between the live strokes, 0.25 unless given.
 //
 // Each part waits for the sink to fall quiet first, and counts its onsets against what was played.
 
@@ -44,6 +45,8 @@ using Clock = std::chrono::steady_clock;
 QString keepIn;
 /// Whether every onset of the metronome and the replay is printed.
 bool printOnsets = false;
+/// Seconds between the live strokes.
+double strokeInterval = 0.25;
 
 /// Presses through the X server's test extension, whose libraries are opened as the bench runs.
 class FakeInput {
@@ -379,7 +382,7 @@ void LiveStrokes(SoundServer& server, FakeInput& input, QVector2D point) {
     Run(0.5);
     PressClock clock;
     Stage::instance->Window().installEventFilter(&clock);
-    const auto presses = Strokes(input, GlobalOf(point), 20, 0.25);
+    const auto presses = Strokes(input, GlobalOf(point), 20, strokeInterval);
     Run(1);
     Stage::instance->Window().removeEventFilter(&clock);
     surface.StopRecording();
@@ -426,12 +429,12 @@ void LiveStrokes(SoundServer& server, FakeInput& input, QVector2D point) {
     Report("capture of 20 strokes: error from the played times", errors);
     std::ranges::sort(intervals);
     if (!intervals.empty())
-        std::printf("%-46s median %.2f ms\n", "capture of 20 strokes at 250 ms: interval",
-                    intervals[intervals.size() / 2]);
+        std::printf("%-46s median %.2f ms, strokes %.0f ms apart\n", "capture of 20 strokes: interval",
+                    intervals[intervals.size() / 2], strokeInterval * 1000);
     std::vector<double> played;
     for (std::size_t i = 1; i < times.size(); ++i)
-        played.push_back((times[i] - times[i - 1] - 0.25) * 1000);
-    Report("take: stored interval less 250 ms", played);
+        played.push_back((times[i] - times[i - 1] - strokeInterval) * 1000);
+    Report("take: stored interval less the strokes'", played);
 }
 
 } // namespace
@@ -442,6 +445,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     const QGuiApplication application(argc, argv);
     // [folder for the WAVs] [--onsets] [--only bare,live,replay,metronome] [--replays N] [--pieces N]
+    // [--interval S]
     QStringList parts{"bare", "live", "replay", "metronome"};
     int replays = 1;
     int pieces = 0;
@@ -455,6 +459,8 @@ int main(int argc, char** argv) {
             replays = arguments[++i].toInt();
         else if (arguments[i] == "--pieces" && i + 1 < arguments.size())
             pieces = arguments[++i].toInt();
+        else if (arguments[i] == "--interval" && i + 1 < arguments.size())
+            strokeInterval = arguments[++i].toDouble();
         else
             keepIn = arguments[i];
     }

@@ -201,9 +201,13 @@ void CachedLayer::Build() {
         return;
     QQmlComponent component(engine);
     component.setData(layerQml, QUrl(QStringLiteral("qrc:/CachedLayer.qml")));
+    if (!component.isReady()) {
+        // The source then draws itself, as it would without the picture.
+        qWarning().noquote() << "The stage is drawn without its picture:" << component.errorString();
+        return;
+    }
     const auto make = [&] {
         auto* layer = qobject_cast<QQuickItem*>(component.create(qmlContext(this)));
-        Q_ASSERT(layer);
         layer->setParent(this);
         layer->setParentItem(this);
         // Where the scene graph draws geometry, this item draws the layers' textures itself, without
@@ -244,6 +248,7 @@ void CachedLayer::TearDown() {
     delete std::exchange(picture, nullptr);
     for (QQuickItem* layer : std::exchange(placeSources, {}))
         delete layer;
+    watched.clear();
     pictured.clear();
     fresh.clear();
     update();
@@ -398,7 +403,16 @@ QSGNode* CachedLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     std::vector<Drawn> drawn;
     const auto add = [&](QQuickItem* layer, const QRectF& rect) {
-        if (QSGTextureProvider* provider = layer->textureProvider(); provider && provider->texture())
+        QSGTextureProvider* provider = layer->textureProvider();
+        if (!provider)
+            return;
+        // A layer that makes its texture anew, as when the scene graph starts again, says so.
+        if (!watched.contains(provider)) {
+            watched.insert(provider);
+            connect(provider, &QSGTextureProvider::textureChanged, this, &QQuickItem::update,
+                    Qt::QueuedConnection);
+        }
+        if (provider->texture())
             drawn.push_back({provider->texture(), rect});
     };
     add(picture, boundingRect());

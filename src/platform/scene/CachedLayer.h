@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 
 /// Draws `source`, an opaque item that covers it, from a picture taken while the source stood still, so
 /// that a frame in which a little of it moves costs what that little costs, not the whole.
@@ -15,6 +16,8 @@
 /// more changes than a few places hold, and whenever anything else of the source changes.
 ///
 /// Off (`cached` false), the source draws itself as any item does.
+class QSGTextureProvider;
+
 class CachedLayer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -81,6 +84,9 @@ private:
     /// The picture of the whole, and the places drawn afresh; children of this item, made by it.
     QQuickItem* picture = nullptr;
     std::vector<QQuickItem*> placeSources;
+    /// The texture providers of the layers above, which this item follows; filled while the scene graph
+    /// synchronises, emptied with the layers.
+    QSet<QSGTextureProvider*> watched;
     QMetaObject::Connection frameLink;
 
     /// What the picture shows. Keys are only compared: a part may be gone.
