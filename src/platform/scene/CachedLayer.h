@@ -5,19 +5,21 @@
 #include <QQuickItem>
 #include <QSet>
 
+class QSGTextureProvider;
+
 /// Draws `source`, an opaque item that covers it, from a picture taken while the source stood still, so
 /// that a frame in which a little of it moves costs what that little costs, not the whole.
 ///
 /// Each child of `parts` (a descendant of the source) is watched on its own, by the placement, size,
-/// look and stacking of everything in it. A part that has changed since the picture was taken is drawn
-/// afresh, with all that lies beneath and above it, over the places where it stood then and where it
-/// stands now: a piece that a press shrinks for a moment and lets go again costs only its own place.
-/// The picture is taken again once what has changed has stood still for `settleFrames`, or at once when
-/// more changes than a few places hold, and whenever anything else of the source changes.
+/// opacity, visibility and stacking of everything in it, and the file and loading of its pictures; a
+/// change of another kind (a colour) shows only with the next picture. A part that has changed since
+/// the picture was taken is drawn afresh, with all that lies beneath and above it, over the places
+/// where it stood then and where it stands now: a piece that a press shrinks for a moment and lets go
+/// again costs only its own place. The picture is taken again once what has changed has stood still
+/// for `settleFrames`, or at once when more changes than a few places hold, and whenever anything else
+/// of the source changes.
 ///
 /// Off (`cached` false), the source draws itself as any item does.
-class QSGTextureProvider;
-
 class CachedLayer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -75,7 +77,7 @@ private:
     QRectF BoundsOf(QQuickItem* part) const;
     QRectF PixelAligned(QRectF scene) const;
     QSize LayerSize(const QRectF& scene) const;
-    void Show(QList<QRectF> places);
+    void Show(QList<QRectF> shown);
 
     QPointer<QQuickItem> source;
     QPointer<QQuickItem> parts;
