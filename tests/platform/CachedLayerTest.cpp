@@ -1,4 +1,5 @@
 #include "platform/scene/CachedLayer.h"
+#include "platform/scene/Stage.h"
 #include "support/Rig.h"
 
 #include <functional>
@@ -75,6 +76,8 @@ TEST_F(CachedLayerTest, DrawsWhatTheStageWouldWithOnlyWhatChangedDrawnAfresh) {
         {"all the parts moved together", [](auto& t) { t.Part("parts").setScale(0.9); }, 0, true},
         {"a part grown so large that drawing it afresh would cost the whole",
          [](auto& t) { t.Part("a").setScale(4); }, 0, true},
+        // The canvas keeps its scale and moves down the window. Last, as the window stays so.
+        {"the window grown taller", [](auto&) { Stage::instance->Window().resize(800, 600); }, 0, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);

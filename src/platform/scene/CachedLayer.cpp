@@ -339,7 +339,10 @@ std::size_t CachedLayer::WholeDigest() const {
         return seed;
     };
     std::size_t seed = digest(source);
-    Mix(seed, source->mapRectToScene(source->boundingRect()).width());
+    // Where it stands on the window: the places drawn afresh are the window's rectangles.
+    const QRectF scene = source->mapRectToScene(source->boundingRect());
+    for (const qreal value : {scene.x(), scene.y(), scene.width(), scene.height()})
+        Mix(seed, value);
     Mix(seed, window()->effectiveDevicePixelRatio());
     return seed;
 }
