@@ -21,6 +21,7 @@
 #include "platform/storage/Files.h"
 #include "state/GameControl.h"
 #include "state/StaticData.h"
+#include "support/Play.h"
 #include "support/SoundServer.h"
 #include "support/Stock.h"
 
@@ -482,10 +483,7 @@ int main(int argc, char** argv) {
     const DrumKit& piece = *DrumManager::instance->drumKits.front();
     QVector2D point(piece.PosX() + 0.1f, piece.PosY());
     if (pieces > 0) {
-        PresetKitList kits;
-        for (const PresetKitV2& kit : Stock::CrowdedKit(pieces))
-            kits.push_back(std::make_shared<const PresetKitV2>(kit));
-        DrumManager::instance->LoadPreset(GameControl::instance->AddPreset({"Crowded kit", kits})->key);
+        LoadPresetOf(Stock::CrowdedKit(pieces), QStringLiteral("Crowded kit"));
         Run(8);
         point = Stock::SnarePoint() + QVector2D(0.1f, 0);
         std::printf("a crowded kit of %d pieces; the strokes fall on its snare\n", pieces);

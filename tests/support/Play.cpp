@@ -49,11 +49,15 @@ void LaunchToPlay(Rig& rig, QSize windowSize) {
     }
 }
 
-void OpenPresetOf(Rig& rig, const std::vector<PresetKitV2>& kits) {
+void LoadPresetOf(const std::vector<PresetKitV2>& kits, const QString& name) {
     PresetKitList list;
     for (const PresetKitV2& kit : kits)
         list.push_back(std::make_shared<const PresetKitV2>(kit));
-    DrumManager::instance->LoadPreset(GameControl::instance->AddPreset({"Test kit", list})->key);
+    DrumManager::instance->LoadPreset(GameControl::instance->AddPreset({name, list})->key);
+}
+
+void OpenPresetOf(Rig& rig, const std::vector<PresetKitV2>& kits) {
+    LoadPresetOf(kits);
     rig.Settle();
 }
 

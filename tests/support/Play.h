@@ -9,7 +9,9 @@
 /// Launches the app with the tutorial switched off, so that it stands on the play screen with its kit.
 void LaunchToPlay(Rig& rig, QSize windowSize = Rig::wide);
 
-/// Stores a preset of these pieces, opens it and lets them arrive.
+/// Stores a preset of these pieces, named so, and opens it; the pieces arrive over the frames after.
+void LoadPresetOf(const std::vector<PresetKitV2>& kits, const QString& name = QStringLiteral("Test kit"));
+/// The same, and lets them arrive.
 void OpenPresetOf(Rig& rig, const std::vector<PresetKitV2>& kits);
 /// A piece with the default values.
 PresetKitV2 KitAt(const QString& drumKitId, QVector2D position, int order = 0, int alt = 0, int mute = 0);
