@@ -370,10 +370,8 @@ QRectF CachedLayer::PixelAligned(QRectF scene) const {
 }
 
 QSize CachedLayer::LayerSize(const QRectF& scene) const {
-    // The software renderer draws a layer at the source's own scale; a rasteriser, at the screen's.
-    const QSizeF size = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software
-                            ? source->mapRectFromScene(scene).size()
-                            : scene.size() * window()->effectiveDevicePixelRatio();
+    // One texel for each of the screen's pixels.
+    const QSizeF size = scene.size() * window()->effectiveDevicePixelRatio();
     return {qCeil(size.width() - 0.01), qCeil(size.height() - 0.01)};
 }
 
